@@ -17,6 +17,9 @@ class Clock {
     ++frame_;
   }
 
+  // Real time that passes with no frame, as while the app is in the background.
+  void PassRealTime(double seconds) { realTime_ += seconds; }
+
   double Time() const { return time_; }            // scaled game seconds since start
   double Delta() const { return delta_; }          // scaled seconds of the current frame
   double RealTime() const { return realTime_; }    // unscaled seconds since start

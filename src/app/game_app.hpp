@@ -1,0 +1,74 @@
+// The whole game, built and wired: the engine, the screens and the services. The desktop's main loop
+// and the driver both run it, one frame at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/options.hpp"
+#include "engine/engine.hpp"
+#include "platform/window.hpp"
+
+namespace app {
+
+// A control that a touch would reach now, in screen pixels from the top left.
+struct ControlInfo {
+  std::string name;
+  glm::vec4 rect{0};
+};
+
+struct TextInfo {
+  std::string text;
+  glm::vec4 rect{0};
+  bool overflows = false;
+};
+
+enum class Surface { Window, Offscreen };
+
+class GameApp {
+ public:
+  GameApp(const Options& options, glm::ivec2 screenSize, Surface surface);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // False when the window or the saved progress could not be opened; StartError says why.
+  bool Ready() const { return window_ != nullptr; }
+  const std::string& StartError() const { return startError_; }
+  platform::Window& Window() { return *window_; }
+
+  // One frame of `seconds` without drawing.
+  void Update(double seconds);
+  // Draws the frame into the current surface, sized `pixels`.
+  void Draw(glm::ivec2 pixels);
+  // Draws the frame offscreen and writes it as a PNG; false with a reason on failure.
+  bool Shot(const std::string& path, std::string& error);
+
+  void Resize(glm::ivec2 pixels);
+  glm::ivec2 ScreenSize() const { return screen_; }
+  void EnterBackground();
+  void ReturnFromBackground();
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::Input& Input() { return engine_->GetInput(); }
+
+  std::string UiState() const;
+  std::vector<ControlInfo> Controls();
+  std::vector<TextInfo> Texts();
+  int LastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  struct Scene;
+
+  std::unique_ptr<platform::Window> window_;
+  std::string startError_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Scene> scene_;
+  glm::ivec2 screen_;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,330 @@
+#include "driver/driver.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ranges>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+
+namespace driver {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kDefaultTimeoutMs = 10000;
+constexpr int kMouseFinger = 0;
+
+json Ok() { return {{"ok", true}}; }
+json Fail(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
+
+bool ToNumber(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::istringstream stream(line);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+json Rect(glm::vec4 r) { return json::array({std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w)}); }
+
+}  // namespace
+
+Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9e3779b97f4a7c15ULL) {
+  auto bind = [this](json (Driver::*method)(const Args&)) {
+    return [this, method](const Args& a) { return (this->*method)(a); };
+  };
+  commands_ = {
+      {"wait", bind(&Driver::Wait)},
+      {"tap", bind(&Driver::TapCommand)},
+      {"drag", bind(&Driver::DragCommand)},
+      {"pinch", bind(&Driver::Pinch)},
+      {"back", bind(&Driver::Back)},
+      {"type", bind(&Driver::Type)},
+      {"background", bind(&Driver::Background)},
+      {"monkey", bind(&Driver::Monkey)},
+      {"shot", bind(&Driver::Shot)},
+      {"ui", bind(&Driver::Ui)},
+      {"match", bind(&Driver::Match)},
+      {"events", bind(&Driver::Events)},
+      {"stats", bind(&Driver::Stats)},
+      {"wait_for", bind(&Driver::WaitFor)},
+      {"expect", bind(&Driver::Expect)},
+  };
+  errorsAtLastStats_ = engine::log::ErrorCount();
+}
+
+json Driver::Run(const std::string& line) {
+  auto hash = line.find('#');
+  auto words = Split(hash == std::string::npos ? line : line.substr(0, hash));
+  if (words.empty()) return Ok();
+  auto it = commands_.find(words[0]);
+  if (it == commands_.end()) return Fail("unknown command " + words[0]);
+  // `type` keeps its spaces.
+  if (words[0] == "type") {
+    auto start = line.find("type") + 4;
+    auto text = line.substr(std::min(line.size(), start + 1));
+    return Type({text});
+  }
+  return it->second(Args(words.begin() + 1, words.end()));
+}
+
+void Driver::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    app_.Update(kFrameSeconds);
+    frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+void Driver::RunFor(double milliseconds) {
+  Frames(static_cast<int>(std::ceil(milliseconds / 1000.0 / kFrameSeconds - 1e-9)));
+}
+
+glm::vec2 Driver::ScreenSize() const { return glm::vec2(app_.ScreenSize()); }
+
+void Driver::Tap(glm::vec2 at) {
+  app_.Input().Press(kMouseFinger, at);
+  Frames(1);
+  app_.Input().Release(kMouseFinger, at);
+  Frames(2);
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
+  int steps = std::max(2, static_cast<int>(seconds / kFrameSeconds));
+  app_.Input().Press(kMouseFinger, from);
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    app_.Input().Move(kMouseFinger, glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    Frames(1);
+  }
+  app_.Input().Release(kMouseFinger, to);
+  Frames(2);
+}
+
+bool Driver::WaitUntil(double timeoutMs, const std::function<bool()>& done) {
+  for (double waited = 0; waited <= timeoutMs; waited += kFrameSeconds * 1000) {
+    if (done()) return true;
+    Frames(1);
+  }
+  return done();
+}
+
+json Driver::Wait(const Args& args) {
+  double ms = 0;
+  if (args.size() != 1 || !ToNumber(args[0], ms) || ms < 0) return Fail("usage: wait MS");
+  RunFor(ms);
+  return Ok();
+}
+
+json Driver::TapCommand(const Args& args) {
+  double x = 0;
+  double y = 0;
+  if (args.size() == 2 && ToNumber(args[0], x) && ToNumber(args[1], y)) {
+    glm::vec2 size = ScreenSize();
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) return Fail("tap outside the screen");
+    Tap({x, y});
+    return Ok();
+  }
+  if (args.size() != 1) return Fail("usage: tap X Y | tap NAME");
+  auto controls = app_.Controls();
+  auto it = std::ranges::find_if(controls, [&](const app::ControlInfo& c) { return c.name == args[0]; });
+  if (it == controls.end()) return Fail("no control named " + args[0] + " that a touch would reach");
+  Tap({it->rect.x + it->rect.z / 2, it->rect.y + it->rect.w / 2});
+  return Ok();
+}
+
+json Driver::DragCommand(const Args& args) {
+  double v[4];
+  if (args.size() != 4 || !std::ranges::all_of(std::views::iota(0, 4), [&](int i) { return ToNumber(args[i], v[i]); }))
+    return Fail("usage: drag X1 Y1 X2 Y2");
+  Drag({v[0], v[1]}, {v[2], v[3]}, 0.5);
+  return Ok();
+}
+
+json Driver::Pinch(const Args& args) {
+  double v[4];
+  if (args.size() != 4 || !std::ranges::all_of(std::views::iota(0, 4), [&](int i) { return ToNumber(args[i], v[i]); }))
+    return Fail("usage: pinch X Y FROM TO");
+  glm::vec2 centre{v[0], v[1]};
+  int a = nextFinger_++;
+  int b = nextFinger_++;
+  auto place = [&](float distance) {
+    return std::pair{centre - glm::vec2(distance / 2, 0), centre + glm::vec2(distance / 2, 0)};
+  };
+  auto [a0, b0] = place(static_cast<float>(v[2]));
+  app_.Input().Press(a, a0);
+  app_.Input().Press(b, b0);
+  Frames(1);
+  constexpr int kSteps = 30;
+  for (int i = 1; i <= kSteps; ++i) {
+    auto [ai, bi] = place(static_cast<float>(v[2] + (v[3] - v[2]) * i / kSteps));
+    app_.Input().Move(a, ai);
+    app_.Input().Move(b, bi);
+    Frames(1);
+  }
+  auto [a1, b1] = place(static_cast<float>(v[3]));
+  app_.Input().Release(a, a1);
+  app_.Input().Release(b, b1);
+  Frames(2);
+  return Ok();
+}
+
+json Driver::Back(const Args& args) {
+  if (!args.empty()) return Fail("usage: back");
+  app_.Input().BackKey();
+  Frames(2);
+  return Ok();
+}
+
+json Driver::Type(const Args& args) {
+  app_.Input().Text(args.empty() ? std::string() : args[0]);
+  Frames(2);
+  return Ok();
+}
+
+json Driver::Background(const Args& args) {
+  double seconds = 0;
+  if (args.size() != 1 || !ToNumber(args[0], seconds) || seconds < 0) return Fail("usage: background SECONDS");
+  app_.EnterBackground();
+  // Away, real time passes and game time stands still.
+  app_.Engine().GetClock().PassRealTime(seconds);
+  app_.ReturnFromBackground();
+  Frames(2);
+  return Ok();
+}
+
+json Driver::Monkey(const Args& args) {
+  double count = 0;
+  if (args.size() != 1 || !ToNumber(args[0], count) || count < 0) return Fail("usage: monkey COUNT");
+  glm::vec2 size = ScreenSize();
+  auto uniform = [&](float max) { return std::uniform_real_distribution<float>(0, max)(random_); };
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    int kind = std::uniform_int_distribution<int>(0, 99)(random_);
+    auto controls = app_.Controls();
+    if (kind < 60 && !controls.empty()) {
+      auto& c = controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(random_)];
+      Tap({c.rect.x + c.rect.z / 2, c.rect.y + c.rect.w / 2});
+    } else if (kind < 75) {
+      Tap({uniform(size.x - 1), uniform(size.y - 1)});
+    } else if (kind < 85) {
+      Drag({uniform(size.x - 1), uniform(size.y - 1)}, {uniform(size.x - 1), uniform(size.y - 1)}, 0.5);
+    } else if (kind < 90) {
+      Pinch({std::to_string(size.x / 2), std::to_string(size.y / 2), "200", std::to_string(200 + uniform(400))});
+    } else if (kind < 94) {
+      app_.Input().BackKey();
+      Frames(2);
+    } else {
+      RunFor(uniform(2000));
+    }
+  }
+  return Ok();
+}
+
+json Driver::Shot(const Args& args) {
+  if (args.size() != 1) return Fail("usage: shot FILE");
+  std::string error;
+  if (!app_.Shot(args[0], error)) return Fail(error);
+  return Ok();
+}
+
+json Driver::Ui(const Args& args) {
+  if (!args.empty()) return Fail("usage: ui");
+  json controls = json::array();
+  for (const auto& c : app_.Controls()) controls.push_back({{"name", c.name}, {"rect", Rect(c.rect)}});
+  json texts = json::array();
+  for (const auto& t : app_.Texts())
+    texts.push_back({{"text", t.text}, {"rect", Rect(t.rect)}, {"overflows", t.overflows}});
+  return {{"ok", true}, {"state", app_.UiState()}, {"controls", controls}, {"texts", texts}};
+}
+
+json Driver::Match(const Args& args) {
+  if (!args.empty()) return Fail("usage: match");
+  return {{"ok", true}, {"state", nullptr}};
+}
+
+json Driver::Events(const Args& args) {
+  if (!args.empty()) return Fail("usage: events");
+  return {{"ok", true}, {"events", json::array()}};
+}
+
+json Driver::Stats(const Args& args) {
+  if (!args.empty()) return Fail("usage: stats");
+  std::vector<double> sorted = frameMs_;
+  std::ranges::sort(sorted);
+  double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
+  double max = sorted.empty() ? 0 : sorted.back();
+  int errors = engine::log::ErrorCount() - errorsAtLastStats_;
+  errorsAtLastStats_ = engine::log::ErrorCount();
+  json answer = {{"ok", true},
+                 {"frames", frameMs_.size()},
+                 {"frame_ms_p99", p99},
+                 {"frame_ms_max", max},
+                 {"errors", errors},
+                 {"nodes", app_.Engine().GetScene().NodeCount()},
+                 {"tasks", app_.Engine().Frames().Pending()},
+                 {"tweens", app_.Engine().Tweens().Count()},
+                 {"draw_calls", app_.LastDrawCalls()}};
+  frameMs_.clear();
+  return answer;
+}
+
+// wait_for state|control|text VALUE [TIMEOUT_MS]
+json Driver::WaitFor(const Args& args) {
+  double timeout = kDefaultTimeoutMs;
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && !ToNumber(args[2], timeout)))
+    return Fail("usage: wait_for state|control|text VALUE [TIMEOUT_MS]");
+  const std::string& what = args[0];
+  const std::string& value = args[1];
+  std::function<bool()> done;
+  if (what == "state") {
+    done = [&] { return app_.UiState() == value; };
+  } else if (what == "control") {
+    done = [&] { return std::ranges::any_of(app_.Controls(), [&](const auto& c) { return c.name == value; }); };
+  } else if (what == "text") {
+    done = [&] {
+      return std::ranges::any_of(app_.Texts(), [&](const auto& t) { return t.text.find(value) != std::string::npos; });
+    };
+  } else {
+    return Fail("wait_for takes state, control or text");
+  }
+  if (!WaitUntil(timeout, done)) return Fail("timed out waiting for " + what + " " + value);
+  return Ok();
+}
+
+// expect state NAME | control NAME | no_control NAME | text TEXT | errors N
+json Driver::Expect(const Args& args) {
+  if (args.size() != 2) return Fail("usage: expect state|control|no_control|text|errors VALUE");
+  const std::string& what = args[0];
+  const std::string& value = args[1];
+  auto hasControl = [&] {
+    return std::ranges::any_of(app_.Controls(), [&](const auto& c) { return c.name == value; });
+  };
+  if (what == "state") {
+    auto state = app_.UiState();
+    return state == value ? Ok() : Fail("state is " + state + ", not " + value);
+  }
+  if (what == "control") return hasControl() ? Ok() : Fail("no reachable control " + value);
+  if (what == "no_control") return hasControl() ? Fail("control " + value + " is reachable") : Ok();
+  if (what == "text") {
+    bool found =
+        std::ranges::any_of(app_.Texts(), [&](const auto& t) { return t.text.find(value) != std::string::npos; });
+    return found ? Ok() : Fail("no visible text contains " + value);
+  }
+  if (what == "errors") {
+    double expected = 0;
+    if (!ToNumber(value, expected)) return Fail("expect errors takes a number");
+    int errors = engine::log::ErrorCount();
+    return errors == static_cast<int>(expected) ? Ok() : Fail(fmt::format("{} errors logged", errors));
+  }
+  return Fail("expect takes state, control, no_control, text or errors");
+}
+
+}  // namespace driver
