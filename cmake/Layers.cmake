@@ -7,6 +7,7 @@ set(DOMINOES_LAYERS
 function(dominoes_library NAME)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # a program's entry point is not library code
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/src/empty.cpp)
   endif()
