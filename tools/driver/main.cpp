@@ -34,13 +34,15 @@ int main(int argc, char** argv) {
   }
   std::istream& script = options->positional.empty() ? std::cin : scriptFile;
 
+  // The same script gives the same run: with no seed given, the seed is 1.
+  if (!options->seed) options->seed = 1;
   glm::ivec2 size = options->size.value_or(glm::ivec2(1080, 1920));
   app::GameApp game(*options, size, app::Surface::Offscreen);
   if (!game.Ready()) {
     std::fprintf(stderr, "dominoes_drive: %s\n", game.StartError().c_str());
     return 1;
   }
-  driver::Driver drive(game, options->seed.value_or(1));
+  driver::Driver drive(game, *options->seed);
   bool failed = false;
   for (std::string line; std::getline(script, line);) {
     auto answer = drive.Run(line);
