@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/gl_fixture.hpp"
 #include "engine/render/shapes.hpp"
-#include "gl_fixture.hpp"
 
 namespace engine {
 namespace {
