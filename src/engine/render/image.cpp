@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-// Too many tiles would overflow a draw item's 16-bit indices; past this the tiles grow instead.
+// Past this many tiles the tiles grow, so that a tiny picture over a large rectangle stays a modest batch.
 constexpr int kMaxTiles = 4096;
 
 // Collects quads of a picture in the node's space and hands them to the list in world space.

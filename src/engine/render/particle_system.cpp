@@ -4,17 +4,10 @@
 
 namespace engine {
 
-namespace {
-
-// One batch holds at most this many quads, as a draw item's indices are 16 bits.
-constexpr size_t kMaxParticles = 16384;
-
-}  // namespace
-
 void ParticleSystem::Play(Random& random) {
   random_.Seed(random.Engine()());
   const ParticleSettings& s = settings;
-  for (int i = 0; i < s.burst && particles_.size() < kMaxParticles; ++i) {
+  for (int i = 0; i < s.burst; ++i) {
     float angle = glm::radians(s.direction + random_.Range(-s.spread, s.spread) * 0.5f);
     float speed = random_.Range(s.speed.x, s.speed.y);
     Particle& p = particles_.emplace_back();

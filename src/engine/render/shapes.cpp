@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // Half the width of the groove's shading on each side of the face's middle.
-constexpr float kGrooveHalfWidth = 0.14f;
-constexpr float kGrooveDepth = 0.9f;
+constexpr float kGrooveHalfWidth = 0.24f;
+constexpr float kGrooveDepth = 0.6f;
 
 // Grid coordinates along one axis of a face from -half to +half: denser in the roundings, plain in
 // the flat middle, with extra lines where `cuts` ask (the groove).

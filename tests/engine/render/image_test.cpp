@@ -79,6 +79,17 @@ TEST_F(ImageTest, NineSliceKeepsCornersUnscaled) {
   EXPECT_EQ(Rgb(Pixel(13, 17)), kRed);
 }
 
+TEST_F(ImageTest, TilesRepeatAtThePictureSizeAndCutTheLast) {
+  // Screen pixels 8..48 across, 16..32 down: two whole tiles and half of a third.
+  Image& image = AddImage({-24, 0}, {40, 16}, Framed(textures));
+  image.mode = Image::Mode::Tiled;
+  Render();
+  for (int x : {9, 25, 41}) EXPECT_EQ(Rgb(Pixel(x, 17)), kRed) << x;
+  for (int x : {16, 32, 46}) EXPECT_EQ(Rgb(Pixel(x, 24)), kBlue) << x;
+  EXPECT_EQ(Rgb(Pixel(47, 17)), kGreen);  // the third tile ends before its right corner
+  EXPECT_EQ(Rgb(Pixel(49, 24)), glm::ivec3(0));
+}
+
 TEST_F(ImageTest, FillsCoverTheirShare) {
   using F = Image::Fill;
   using O = Image::Origin;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -32,16 +36,37 @@ void ExpectColor(glm::ivec4 actual, glm::ivec4 expected, int tolerance = 2) {
 
 constexpr glm::ivec4 kBlack{0, 0, 0, 255};
 
-TEST_F(RendererTest, QuadLandsOnItsPixels) {
+TEST_F(RendererTest, QuadLandsOnItsPixelsInEitherTarget) {
+  for (auto target : {Renderer::Target::Offscreen, Renderer::Target::Screen}) {
+    renderer->SetTarget(target, size);
+    DrawList list;
+    // Screen pixels 16..48 across and 8..24 down.
+    list.AddQuads(Quad({-16, 8}, {16, 24}, textures.White(), Color::Hex(0x3366cc)));
+    Draw(list);
+    ExpectColor(Pixel(16, 8), {0x33, 0x66, 0xcc, 255});
+    ExpectColor(Pixel(47, 23), {0x33, 0x66, 0xcc, 255});
+    ExpectColor(Pixel(20, 24), kBlack);
+    ExpectColor(Pixel(15, 12), kBlack);
+    EXPECT_EQ(renderer->LastDrawCalls(), 1);
+  }
+}
+
+TEST_F(RendererTest, SavesTheFrameAsPng) {
   DrawList list;
-  // Screen pixels 16..48 across and 8..24 down.
-  list.AddQuads(Quad({-16, 8}, {16, 24}, textures.White(), Color::Hex(0x3366cc)));
-  Draw(list);
-  ExpectColor(Pixel(16, 8), {0x33, 0x66, 0xcc, 255});
-  ExpectColor(Pixel(47, 23), {0x33, 0x66, 0xcc, 255});
-  ExpectColor(Pixel(20, 24), kBlack);
-  ExpectColor(Pixel(15, 12), kBlack);
-  EXPECT_EQ(renderer->LastDrawCalls(), 1);
+  list.AddQuads(Quad({-32, 0}, {32, 32}, textures.White(), Color::Hex(0xff8000)));
+  list.AddQuads(Quad({-32, -32}, {32, 0}, textures.White(), Color::Hex(0x0000ff, 0.5f)));
+  renderer->Draw(list, textures, meshes, PixelProjection(), Color::Clear());
+  std::string file = ::testing::TempDir() + "frame.png";
+  ASSERT_TRUE(renderer->SavePng(file));
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  pixels.assign(static_cast<uint8_t*>(rgba->pixels), static_cast<uint8_t*>(rgba->pixels) + 64 * 64 * 4);
+  SDL_FreeSurface(rgba);
+  std::remove(file.c_str());
+  ExpectColor(Pixel(32, 10), {255, 128, 0, 255});
+  ExpectColor(Pixel(32, 50), {0, 0, 255, 128});  // straight colour where the frame is not opaque
 }
 
 TEST_F(RendererTest, BlendsPremultipliedAndAdditive) {

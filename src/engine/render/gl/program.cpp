@@ -63,7 +63,7 @@ void main() {
 // Masks write the stencil only where their picture is mostly opaque, so a rounded sprite masks as a
 // rounded shape.
 const char* const kSpriteFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 precision mediump sampler2DArray;
 uniform sampler2DArray uPages;
 uniform float uAlphaCut;
@@ -109,7 +109,7 @@ void main() {
 // The camera looks along +z, so light that comes from the upper left and in front points along
 // (-x, +y, -z). Half of the light wraps round so that the sides facing away stay readable.
 const char* const kMeshFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 precision mediump sampler2DArray;
 uniform sampler2DArray uPages;
 in vec3 vUv;
