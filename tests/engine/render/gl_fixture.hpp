@@ -2,6 +2,7 @@
 // into an offscreen frame of a chosen size. Pixels are read back as RGBA rows from the top.
 #pragma once
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ class GlTest : public ::testing::Test {
   void Draw(const DrawList& list, Color clear = Color::Black()) {
     renderer->Draw(list, textures, meshes, PixelProjection(), clear);
     pixels = renderer->ReadPixels();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
 
   // Pixels whose red, green or blue is above half.

@@ -116,6 +116,29 @@ TEST_F(RendererTest, ChangedTexelsReachTheNextFrame) {
   ExpectColor(Pixel(32, 32), {0, 255, 0, 255});
 }
 
+TEST_F(RendererTest, ShrunkenPicturesAverageInsteadOfShimmering) {
+  // A checkerboard of single texels, shown at an eighth of its size, is an even grey.
+  int page = textures.AddPage();
+  constexpr int kSide = 256;
+  std::vector<uint8_t> checker(kSide * kSide * 4, 255);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if ((x + y) % 2) std::fill_n(&checker[static_cast<size_t>(y * kSide + x) * 4], 3, 0);
+    }
+  }
+  textures.Write(page, 0, 0, kSide, kSide, checker.data());
+  float extent = static_cast<float>(kSide) / TextureStore::kPageSize;
+  SpriteFrame frame{static_cast<uint16_t>(page), {0, 0}, {extent, extent}, {kSide, kSide}, {}};
+  DrawList list;
+  // Shifted by half a texel, so that a sample without mip levels would hit single texels.
+  constexpr float kShift = 0.5f / 8;
+  list.AddQuads(Quad({-16 + kShift, -16 - kShift}, {16 + kShift, 16 - kShift}, frame, Color::White()));
+  Draw(list);
+  for (int y = 20; y < 44; y += 3) {
+    for (int x = 20; x < 44; x += 3) EXPECT_NEAR(Pixel(x, y).g, 128, 12) << x << "," << y;
+  }
+}
+
 TEST_F(RendererTest, ClipsNestAndEnd) {
   DrawList list;
   list.PushClip({0, 0, 40, 40});
