@@ -30,7 +30,8 @@ class Renderer {
   void SetTarget(Target target, glm::ivec2 size);
   glm::ivec2 Size() const { return size_; }
 
-  // Clip rectangles of the list are in pixels of the target, from its top left.
+  // Clip rectangles of the list are in pixels of the target, from its top left. A renderer draws
+  // from one texture store for its whole life: it tells changes by the store's version.
   void Draw(const DrawList& list, TextureStore& textures, const MeshStore& meshes, const glm::mat4& viewProjection,
             Color clear);
 
