@@ -27,19 +27,23 @@ DrawList::Item& DrawList::NewItem(Kind kind) {
 }
 
 void DrawList::AddQuads(std::span<const Vertex> vertices, Blend blend) {
+  // An item's indices are 16 bits, so a long run of quads becomes several items.
+  constexpr size_t kMaxQuads = 65536 / 4;
   size_t quads = vertices.size() / 4;
-  if (quads == 0) return;
-  auto first = static_cast<uint32_t>(vertices_.size());
-  Item& item = NewItem(Kind::Triangles);
-  item.blend = blend;
-  item.firstVertex = first;
-  item.vertexCount = static_cast<uint32_t>(quads * 4);
-  item.firstIndex = static_cast<uint32_t>(indices_.size());
-  item.indexCount = static_cast<uint32_t>(quads * 6);
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.begin() + static_cast<long>(quads * 4));
-  for (size_t q = 0; q < quads; ++q) {
-    auto base = static_cast<uint16_t>(q * 4);
-    for (uint16_t i : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<uint16_t>(base + i));
+  for (size_t start = 0; start < quads; start += kMaxQuads) {
+    size_t count = std::min(kMaxQuads, quads - start);
+    Item& item = NewItem(Kind::Triangles);
+    item.blend = blend;
+    item.firstVertex = static_cast<uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<uint32_t>(count * 4);
+    item.firstIndex = static_cast<uint32_t>(indices_.size());
+    item.indexCount = static_cast<uint32_t>(count * 6);
+    auto first = vertices.begin() + static_cast<long>(start * 4);
+    vertices_.insert(vertices_.end(), first, first + static_cast<long>(count * 4));
+    for (size_t q = 0; q < count; ++q) {
+      auto base = static_cast<uint16_t>(q * 4);
+      for (uint16_t i : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<uint16_t>(base + i));
+    }
   }
 }
 
