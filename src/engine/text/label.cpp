@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/text/utf8.hpp"
 
@@ -122,7 +123,9 @@ const std::vector<LaidLine>& Label::Lines() {
 }
 
 std::string Label::LineText(const LaidLine& line) const {
-  std::u32string_view chars = std::u32string_view(content_.text).substr(line.start, line.end - line.start);
+  // A line kept from before the text changed may reach past the new text.
+  std::u32string_view all(content_.text);
+  std::u32string_view chars = all.substr(std::min<size_t>(line.start, all.size()), line.end - line.start);
   std::u32string shown(chars);
   std::erase(shown, kSpriteCharacter);
   return EncodeUtf8(shown);

@@ -1,6 +1,7 @@
 #include "engine/text/rich_text.hpp"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/text/utf8.hpp"
 
@@ -76,6 +77,7 @@ class Parser {
   }
 
   void AddSprite(std::string_view name) {
+    if (out_.sprites.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max())) return;
     CharStyle style = Current();
     style.sprite = static_cast<int16_t>(out_.sprites.size());
     out_.sprites.push_back(resolve_ ? resolve_(name).value_or(SpriteFrame{}) : SpriteFrame{});

@@ -75,6 +75,11 @@ TEST_F(LabelTest, TagsColourASpanAndPlainTextShowsThem) {
   auto shown = Quads(DrawOnly(plain));
   EXPECT_GE(shown.size(), literal.size() - 2);  // the font may join a pair such as "ff"
   for (const Quad& q : shown) EXPECT_EQ(q.color, PackColor(Color::White()));
+
+  // A typed character that stands for a picture inside the layout shows as a plain replacement.
+  Label& typed = MakeLabel({900, 200});
+  typed.SetPlainText("a\uFFFCb");
+  EXPECT_EQ(typed.VisibleText(), "a\uFFFDb");
 }
 
 TEST_F(LabelTest, MalformedTagsStayText) {
