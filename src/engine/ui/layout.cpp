@@ -159,8 +159,10 @@ size_t LayoutSystem::Signature(Node& node, LayoutGroup& group) {
   for (Node* child : LaidOutChildren(node)) {
     LayoutSizes c = Measure(*child);
     h.Add(std::hash<const Node*>{}(child));
-    h.Add(c.min);
-    h.Add(c.preferred);
+    // Sizes not known from content are the child's current size, hashed below.
+    glm::vec2 known(c.known);
+    h.Add(c.min * known);
+    h.Add(c.preferred * known);
     h.Add(c.flexible);
     h.Add(child->Size());
     h.Add(child->AnchoredPosition());

@@ -11,6 +11,8 @@ namespace {
 
 // Glides slower than this, in content units a second, come to rest.
 constexpr float kRestSpeed = 1;
+// A spring back this close to the end, in content units, is done.
+constexpr float kRestDistance = 0.05f;
 
 // The distance the content follows a finger that pulls it `overshoot` past an end.
 float RubberDelta(float overshoot, float viewLength) {
@@ -120,7 +122,12 @@ void ScrollView::LateUpdate(float dt) {
     float speed = (offset - previousOffset_) / dt;
     velocity_ += (speed - velocity_) * std::min(dt * 10, 1.0f);
   } else if (float over = Overshoot(offset); over != 0) {
-    SetContentOffset(SmoothDamp(offset, offset + over, velocity_, elasticity, dt));
+    float settled = SmoothDamp(offset, offset + over, velocity_, elasticity, dt);
+    if (std::abs(offset + over - settled) < kRestDistance && std::abs(velocity_) < kRestSpeed) {
+      settled = offset + over;
+      velocity_ = 0;
+    }
+    SetContentOffset(settled);
   } else if (inertia && velocity_ != 0) {
     velocity_ *= std::pow(decelerationRate, dt);
     if (std::abs(velocity_) < kRestSpeed) velocity_ = 0;
