@@ -1,0 +1,73 @@
+// A hidden window with a GL ES 3 context, made once for a test program, and a renderer that draws
+// into an offscreen frame of a chosen size. Pixels are read back as RGBA rows from the top.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/renderer.hpp"
+
+namespace engine::testing {
+
+class GlTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (window_) return;
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    window_ = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    context_ = SDL_GL_CreateContext(window_);
+    ASSERT_NE(context_, nullptr) << SDL_GetError();
+  }
+  // The window and context stay until the program ends: unloading the GL driver early would hide
+  // its own allocations from the leak checker's suppressions.
+
+  void SetUp() override {
+    renderer = std::make_unique<Renderer>();
+    renderer->SetTarget(Renderer::Target::Offscreen, size);
+  }
+  void TearDown() override { renderer.reset(); }
+
+  // World units are pixels here: the origin at the centre, y up.
+  glm::mat4 PixelProjection() const {
+    glm::mat4 p(1);
+    p[0][0] = 2.0f / static_cast<float>(size.x);
+    p[1][1] = 2.0f / static_cast<float>(size.y);
+    p[2][2] = 2.0f / 2000.0f;
+    return p;
+  }
+
+  void Draw(const DrawList& list, Color clear = Color::Black()) {
+    renderer->Draw(list, textures, meshes, PixelProjection(), clear);
+    pixels = renderer->ReadPixels();
+  }
+
+  // The pixel at a screen position, from the top left.
+  glm::ivec4 Pixel(int x, int y) const {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+  }
+
+  glm::ivec2 size{64, 64};
+  TextureStore textures;
+  MeshStore meshes;
+  std::unique_ptr<Renderer> renderer;
+  std::vector<uint8_t> pixels;
+
+ private:
+  static inline SDL_Window* window_ = nullptr;
+  static inline SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace engine::testing
