@@ -3,7 +3,7 @@
 namespace engine::testing {
 namespace {
 
-using LayoutTest = UiTest;
+using LayoutGroupTest = UiTest;
 
 // A child's rectangle as (left, top, width, height) from its parent's top left, y down.
 glm::vec4 PlacedIn(Node& child) {
@@ -20,7 +20,7 @@ ui::LayoutElement& Element(Node& node, glm::vec2 preferred, glm::vec2 flexible =
   return element;
 }
 
-TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
+TEST_F(LayoutGroupTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
   Node& list = Box(*canvas, "list", {0, 0}, {500, 800});
   auto& group = list.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Vertical);
   group.padding = {.left = 10, .right = 20, .top = 30, .bottom = 40};
@@ -38,7 +38,7 @@ TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
   EXPECT_EQ(free.AnchoredPosition(), glm::vec2(123, 45));
 }
 
-TEST_F(LayoutTest, HorizontalGroupSharesRoomByFlexibleSize) {
+TEST_F(LayoutGroupTest, HorizontalGroupSharesRoomByFlexibleSize) {
   Node& row = Box(*canvas, "row", {0, 0}, {1000, 200});
   auto& group = row.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Horizontal);
   group.padding = {.left = 20, .right = 20, .top = 10, .bottom = 10};
@@ -55,7 +55,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesRoomByFlexibleSize) {
   EXPECT_EQ(PlacedIn(row.Child(2)), glm::vec4(475, 10, 505, 180));
 }
 
-TEST_F(LayoutTest, GridFillsRowsOfCells) {
+TEST_F(LayoutGroupTest, GridFillsRowsOfCells) {
   Node& grid = Box(*canvas, "grid", {0, 0}, {700, 700});
   auto& group = grid.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Grid);
   group.padding = {.left = 5, .top = 7};
@@ -69,7 +69,7 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
   EXPECT_EQ(PlacedIn(grid.Child(4)), glm::vec4(225, 117, 200, 100));
 }
 
-TEST_F(LayoutTest, FitterSizesToTheGroupAndLayoutRunsOnlyWhenInputsChange) {
+TEST_F(LayoutGroupTest, FitterSizesToTheGroupAndLayoutRunsOnlyWhenInputsChange) {
   Node& list = Box(*canvas, "list", {0, 0}, {400, 10});
   auto& group = list.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Vertical);
   group.spacing = 10;
@@ -96,7 +96,7 @@ TEST_F(LayoutTest, FitterSizesToTheGroupAndLayoutRunsOnlyWhenInputsChange) {
   EXPECT_EQ(PlacedIn(list.Child(1)), glm::vec4(0, 0, 400, 90));
 }
 
-TEST_F(LayoutTest, ExpandedChildrenShrinkBackWithTheirParent) {
+TEST_F(LayoutGroupTest, ExpandedChildrenShrinkBackWithTheirParent) {
   Node& row = Box(*canvas, "row", {0, 0}, {600, 100});
   auto& group = row.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Horizontal);
   group.controlChildSize = {true, true};
