@@ -17,12 +17,10 @@ std::function<void()>& Selectable::PressSound() {
   return sound;
 }
 
-void Selectable::Awake() {
-  restScale_ = GetNode().LocalScale();
-  SetInteractable(interactable_);
-}
+void Selectable::Awake() { restScale_ = GetNode().LocalScale(); }
 
 void Selectable::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
   interactable_ = interactable;
   if (!interactable && pressed_) OnPointerUp({});
   GetNode().SetGroupAlpha(interactable ? 1 : kDisabledAlpha);

@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/scroll_view.hpp"
 
 namespace engine::ui {
 
@@ -64,7 +65,9 @@ Node& Dropdown::BuildPanel(Node& overlay, Node& canvas) {
   Rect own = GetNode().LocalRect();
   glm::vec3 low = canvas.InverseTransformPoint(GetNode().TransformPoint(glm::vec3(own.min, 0)));
   glm::vec3 high = canvas.InverseTransformPoint(GetNode().TransformPoint(glm::vec3(own.Max(), 0)));
-  float height = optionHeight * static_cast<float>(options_.size());
+  size_t shown = options_.size();
+  if (displayedOptions > 0) shown = std::min(shown, static_cast<size_t>(displayedOptions));
+  float height = optionHeight * static_cast<float>(shown);
   Rect room = canvas.LocalRect();
   bool below = low.y - height >= room.min.y || high.y + height > room.Max().y;
   Node& panel = overlay.AddChild("panel");
@@ -72,11 +75,18 @@ Node& Dropdown::BuildPanel(Node& overlay, Node& canvas) {
                    .anchoredPosition = {(low.x + high.x) * 0.5f, below ? low.y : high.y},
                    .sizeDelta = {high.x - low.x, height}});
   panel.Add<TouchArea>();
-  auto& group = panel.Add<LayoutGroup>(LayoutGroup::Kind::Vertical);
+  Node& rows = panel.AddChild("rows");
+  rows.SetLayout({.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, height}});
+  if (shown < options_.size()) {
+    auto& scroll = panel.Add<ScrollView>();
+    scroll.SetContent(rows);
+    rows.Add<ContentSizeFitter>();
+  }
+  auto& group = rows.Add<LayoutGroup>(LayoutGroup::Kind::Vertical);
   group.controlChildSize = {true, true};
   group.forceExpand = {true, false};
   for (size_t i = 0; i < options_.size(); ++i) {
-    Node& row = panel.AddChild(GetNode().Name() + "_option_" + std::to_string(i));
+    Node& row = rows.AddChild(GetNode().Name() + "_option_" + std::to_string(i));
     row.SetSizeDelta({high.x - low.x, optionHeight});
     row.Add<LayoutElement>().preferredSize.y = optionHeight;
     auto& button = row.Add<Button>();

@@ -33,6 +33,8 @@ class Dropdown : public Component, public RaycastTarget, public PressHandler {
   // NAME_option_INDEX.
   std::function<void(Node& row, const std::string& option, bool chosen)> buildOption;
   float optionHeight = 120;
+  // Rows shown at once; a longer list scrolls. 0 shows every row.
+  int displayedOptions = 0;
 
   bool IsOpen() const { return static_cast<bool>(list_); }
   void Open();

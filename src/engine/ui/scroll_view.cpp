@@ -109,7 +109,9 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging_) return;
   float offset = dragStartOffset_ + PointerOnAxis(event) - dragStartPointer_;
-  if (float over = Overshoot(offset); over != 0) offset += over - RubberDelta(over, ViewLength());
+  if (float over = Overshoot(offset); over != 0) {
+    offset += movement == Movement::Clamped ? over : over - RubberDelta(over, ViewLength());
+  }
   SetContentOffset(offset);
 }
 
@@ -121,7 +123,10 @@ void ScrollView::LateUpdate(float dt) {
   if (dragging_) {
     float speed = (offset - previousOffset_) / dt;
     velocity_ += (speed - velocity_) * std::min(dt * 10, 1.0f);
-  } else if (float over = Overshoot(offset); over != 0) {
+  } else if (float over = Overshoot(offset); over != 0 && movement == Movement::Clamped) {
+    SetContentOffset(offset + over);
+    velocity_ = 0;
+  } else if (over != 0) {
     float settled = SmoothDamp(offset, offset + over, velocity_, elasticity, dt);
     if (std::abs(offset + over - settled) < kRestDistance && std::abs(velocity_) < kRestSpeed) {
       settled = offset + over;
@@ -136,6 +141,37 @@ void ScrollView::LateUpdate(float dt) {
     velocity_ = 0;
   }
   previousOffset_ = ContentOffset();
+  UpdateScrollbar();
+}
+
+void ScrollView::SetScrollbar(Node& bar, Node& handle) {
+  bar_ = bar;
+  handle_ = handle;
+  UpdateScrollbar();
+}
+
+void ScrollView::UpdateScrollbar() {
+  Node* bar = bar_.Get();
+  Node* handle = handle_.Get();
+  if (!bar || !handle || !content_) return;
+  float contentLength = content_->LocalRect().size[AxisIndex()];
+  bool needed = contentLength > ViewLength() + 0.5f;
+  if (bar->ActiveSelf() != needed) bar->SetActive(needed);
+  if (!needed) return;
+  float size = std::clamp(ViewLength() / contentLength, 0.05f, 1.0f);
+  float position = std::clamp(Position(), 0.0f, 1.0f);
+  // A vertical bar runs from the bottom up, so the start of the content is at its top.
+  float start = axis == Axis::Vertical ? (1 - position) * (1 - size) : position * (1 - size);
+  glm::vec2 lo(0), hi(1);
+  lo[AxisIndex()] = start;
+  hi[AxisIndex()] = start + size;
+  RectLayout layout = handle->Layout();
+  if (layout.anchorMin == lo && layout.anchorMax == hi && layout.sizeDelta == glm::vec2(0)) return;
+  layout.anchorMin = lo;
+  layout.anchorMax = hi;
+  layout.sizeDelta = glm::vec2(0);
+  layout.anchoredPosition = glm::vec2(0);
+  handle->SetLayout(layout);
 }
 
 }  // namespace engine::ui

@@ -23,7 +23,15 @@ class ScrollView : public Component, public RaycastTarget, public DragHandler {
   float Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = 0; }
 
+  // Elastic ends stretch under a pull and spring back; clamped ones stop the content dead.
+  enum class Movement { Elastic, Clamped };
+
+  // A bar that shows how much of the content is in view and where: its handle, a child of the bar,
+  // is anchored along the bar. The bar hides while all the content fits.
+  void SetScrollbar(Node& bar, Node& handle);
+
   Axis axis;
+  Movement movement = Movement::Elastic;
   bool inertia = true;
   // The fraction of velocity that remains after one second of gliding.
   float decelerationRate = 0.135f;
@@ -49,7 +57,11 @@ class ScrollView : public Component, public RaycastTarget, public DragHandler {
   float ScrollRange() const;
   float ViewLength() const;
 
+  void UpdateScrollbar();
+
   Handle<Node> content_;
+  Handle<Node> bar_;
+  Handle<Node> handle_;
   bool dragging_ = false;
   float dragStartPointer_ = 0;
   float dragStartOffset_ = 0;

@@ -73,5 +73,68 @@ TEST_F(ScrollViewTest, PositionMapsToTheContentRange) {
   EXPECT_NEAR(view->Position(), 0.5f, 1e-4);
 }
 
+TEST_F(ScrollViewTest, ClampedEndsStopTheContentDead) {
+  view->movement = ui::ScrollView::Movement::Clamped;
+  Drag(Screen({0, 0}), Screen({0, -300}), 10, false);
+  EXPECT_NEAR(ContentY(), 0, 1e-3);
+  engine.GetInput().Release(0, Screen({0, -300}));
+  Step();
+  Drag(Screen({0, -150}), Screen({0, 150}), 3);
+  RunFor(3);
+  EXPECT_LE(ContentY(), 800);
+  EXPECT_GE(view->Position(), 0);
+  EXPECT_LE(view->Position(), 1);
+}
+
+TEST_F(ScrollViewTest, ScrollbarHandleShowsTheVisiblePart) {
+  Node& bar = view->GetNode().AddChild("bar");
+  bar.SetLayout({.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .sizeDelta = {25, 0}});
+  Node& handle = bar.AddChild("handle");
+  view->SetScrollbar(bar, handle);
+  struct Case {
+    float position;
+    glm::vec2 anchors;  // bottom and top of the handle along the bar
+  };
+  for (auto [position, anchors] : {Case{0, {2 / 3.0f, 1}}, Case{1, {0, 1 / 3.0f}}, Case{0.5f, {1 / 3.0f, 2 / 3.0f}}}) {
+    view->SetPosition(position);
+    Step();
+    EXPECT_NEAR(handle.Layout().anchorMin.y, anchors.x, 1e-4) << position;
+    EXPECT_NEAR(handle.Layout().anchorMax.y, anchors.y, 1e-4) << position;
+  }
+  content->SetSizeDelta({0, 300});
+  Step();
+  EXPECT_FALSE(bar.ActiveSelf()) << "no bar while everything fits";
+}
+
+TEST_F(ScrollViewTest, ViewportClipsWhatItsContentDraws) {
+  ui::ScreenMetrics screen;
+  Camera& camera = Root().AddChild("camera").Add<Camera>();
+  camera.SetOrthographicSize(screen.OrthographicSize());
+  camera.SetScreenSize(screen.pixels);
+  DrawList list;
+  DrawContext context{list, engine.Textures(), engine.Meshes(), camera};
+  CollectDrawList(Root(), context);
+  ASSERT_EQ(list.Items().size(), 2u);
+  EXPECT_EQ(list.Items()[0].kind, DrawList::Kind::PushClip);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(list.Items()[0].clip[i], glm::vec4(340, 760, 400, 400)[i], 1e-3);
+  EXPECT_EQ(list.Items()[1].kind, DrawList::Kind::PopClip);
+}
+
+TEST_F(ScrollViewTest, HorizontalViewScrollsAlongX) {
+  Node& viewport = Box(*canvas, "row", {0, 600}, {400, 200});
+  auto& row = viewport.Add<ui::ScrollView>(ui::ScrollView::Axis::Horizontal);
+  Node& strip = viewport.AddChild("strip");
+  strip.SetLayout({.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {1000, 0}});
+  row.SetContent(strip);
+  Drag(Screen({100, 600}), Screen({-200, 600}), 10);
+  RunFor(2);
+  EXPECT_GT(row.Position(), 0.3f);
+  EXPECT_NEAR(strip.AnchoredPosition().x, -600 * row.Position(), 1e-3);
+  EXPECT_EQ(strip.AnchoredPosition().y, 0);
+  Drag(Screen({-100, 600}), Screen({150, 600}), 5);
+  RunFor(2);
+  EXPECT_NEAR(row.Position(), 0, 1e-3) << "flung past the start it settles there";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -106,5 +106,29 @@ TEST_F(TextControlsTest, DropdownOpensOverEverythingAndChooses) {
   EXPECT_FALSE(events->FindControl("language_option_0"));
 }
 
+TEST_F(TextControlsTest, LongDropdownListScrollsAndOpensUpwardAtTheBottom) {
+  Node& node = Box(*canvas, "count", {0, -800}, {400, 120});
+  auto& dropdown = node.Add<ui::Dropdown>();
+  dropdown.displayedOptions = 3;
+  dropdown.SetOptions({"0", "1", "2", "3", "4", "5", "6"});
+  Step();
+  Tap(events->FindControl("count")->Center());
+  ASSERT_TRUE(dropdown.IsOpen());
+  std::vector<std::string> rows;
+  for (const auto& control : events->Controls()) {
+    if (control.name.starts_with("count_option_")) {
+      rows.push_back(control.name);
+      EXPECT_LT(control.rect.y + control.rect.w, ui::ScreenRectOf(node, events->Screen()).y + 1)
+          << "with no room below, the list opens above";
+    }
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"count_option_0", "count_option_1", "count_option_2"}));
+  Drag(Screen({0, -560}), Screen({0, -100}), 10);
+  RunFor(2);
+  ASSERT_TRUE(events->FindControl("count_option_6"));
+  Tap(events->FindControl("count_option_6")->Center());
+  EXPECT_EQ(dropdown.Value(), 6);
+}
+
 }  // namespace
 }  // namespace engine::testing
