@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine::testing {
@@ -53,6 +54,13 @@ class GlTest : public ::testing::Test {
     pixels = renderer->ReadPixels();
   }
 
+  // Pixels whose red, green or blue is above half.
+  int LitPixels() const {
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 127 || pixels[i + 1] > 127 || pixels[i + 2] > 127;
+    return lit;
+  }
+
   // The pixel at a screen position, from the top left.
   glm::ivec4 Pixel(int x, int y) const {
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
@@ -60,8 +68,9 @@ class GlTest : public ::testing::Test {
   }
 
   glm::ivec2 size{64, 64};
-  TextureStore textures;
-  MeshStore meshes;
+  Engine engine{7};
+  TextureStore& textures = engine.Textures();
+  MeshStore& meshes = engine.Meshes();
   std::unique_ptr<Renderer> renderer;
   std::vector<uint8_t> pixels;
 
