@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/image.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_group.hpp"
 
@@ -54,9 +55,11 @@ void EventSystem::Collect(Node& node, glm::vec4 clip, bool interactable, std::ve
   }
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& c = node.ComponentAt(i);
-    auto* target = dynamic_cast<RaycastTarget*>(&c);
-    if (target && c.ActiveAndEnabled() && target->RaycastEnabled()) {
-      out.push_back({&node, target, clip, order, out.size(), interactable});
+    if (!c.ActiveAndEnabled()) continue;
+    if (auto* target = dynamic_cast<RaycastTarget*>(&c); target && target->RaycastEnabled()) {
+      out.push_back({&node, &c, target->touchPadding, clip, order, out.size(), interactable});
+    } else if (auto* image = dynamic_cast<Image*>(&c); image && image->raycastTarget) {
+      out.push_back({&node, &c, glm::vec4(0), clip, order, out.size(), interactable});
     }
   }
   if (auto* rectClip = node.Get<RectClip>(); rectClip && rectClip->Enabled()) {
@@ -81,7 +84,7 @@ const EventSystem::Target* EventSystem::TopmostAt(const std::vector<Target>& tar
     if (!RectContains(it->clip, screen) || !it->node->IsRect()) continue;
     glm::vec2 local(it->node->InverseTransformPoint(world));
     Rect rect = it->node->LocalRect();
-    glm::vec4 pad = it->target->touchPadding;
+    glm::vec4 pad = it->padding;
     if (local.x >= rect.min.x - pad.x && local.y >= rect.min.y - pad.y && local.x <= rect.Max().x + pad.z &&
         local.y <= rect.Max().y + pad.w) {
       return &*it;
@@ -103,14 +106,14 @@ std::vector<ControlInfo> EventSystem::Controls() {
   auto targets = Targets();
   glm::vec4 screenRect{0, 0, screen_.pixels};
   for (const auto& target : targets) {
-    auto* press = dynamic_cast<PressHandler*>(target.target);
+    auto* press = dynamic_cast<PressHandler*>(target.component);
     if (!press || !target.interactable || !press->Interactable() || target.node->Name().empty()) continue;
-    glm::vec4 rect = IntersectRects(ScreenRectOf(*target.node, screen_, target.target->touchPadding),
-                                    IntersectRects(target.clip, screenRect));
+    glm::vec4 rect =
+        IntersectRects(ScreenRectOf(*target.node, screen_, target.padding), IntersectRects(target.clip, screenRect));
     if (rect.z <= 0 || rect.w <= 0) continue;
     ControlInfo info{target.node->Name(), rect};
     const Target* top = TopmostAt(targets, info.Center());
-    if (top && FindHandler<PressHandler>(top->node) == dynamic_cast<Component*>(target.target)) {
+    if (top && FindHandler<PressHandler>(top->node) == target.component) {
       controls.push_back(std::move(info));
     }
   }

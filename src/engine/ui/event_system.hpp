@@ -53,7 +53,8 @@ class EventSystem : public Component {
  private:
   struct Target {
     Node* node;
-    RaycastTarget* target;
+    Component* component;
+    glm::vec4 padding;
     glm::vec4 clip;
     int order;
     size_t sequence;

@@ -1,6 +1,7 @@
 // What touches can reach and how components hear about them. A node is hit through a component that
-// is a RaycastTarget; the event system then hands the touch to the nearest PressHandler and
-// DragHandler at or above the node hit, so a button inside a scroll view presses and the view drags.
+// is a RaycastTarget, or an Image marked as one; the event system then hands the touch to the nearest
+// PressHandler and DragHandler at or above the node hit, so a button inside a scroll view presses and
+// the view drags.
 #pragma once
 
 #include <glm/glm.hpp>

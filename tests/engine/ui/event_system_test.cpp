@@ -1,3 +1,4 @@
+#include "engine/render/image.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_fixture.hpp"
@@ -99,6 +100,39 @@ TEST_F(EventSystemTest, ClipsCutHits) {
   AddButton(*canvas, "under", {0, 300});
   Tap(Screen({0, 300}));
   EXPECT_EQ(clicks, (std::vector<int>{0, 1}));
+}
+
+TEST_F(EventSystemTest, ImagesStopTouchesUnlessMarkedOtherwise) {
+  AddButton(*canvas, "under", {0, 0});
+  auto& cover = Box(*canvas, "cover", {0, 0}, {300, 300}).Add<Image>();
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks[0], 0);
+  cover.raycastTarget = false;
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks[0], 1);
+}
+
+TEST_F(EventSystemTest, PressedButtonTintsItsImage) {
+  Node& node = Box(*canvas, "tinted", {0, 0}, {200, 100});
+  node.Add<Image>(SpriteFrame{.size = {10, 10}}, Color::Hex(0x3366ff));
+  auto& button = node.Add<ui::Button>();
+  button.colors.pressed = Color::Hex(0x808080);
+  auto drawnColor = [&] {
+    DrawList list;
+    Camera camera;
+    DrawContext context{list, engine.Textures(), engine.Meshes(), camera};
+    CollectDrawList(node, context);
+    return list.Vertices().at(0).color;
+  };
+  uint32_t normal = drawnColor();
+  engine.GetInput().Press(0, Screen({0, 0}));
+  Step();
+  Color expected = Color::Hex(0x3366ff);
+  float grey = button.colors.pressed.r;
+  EXPECT_EQ(drawnColor(), PackColor({expected.r * grey, expected.g * grey, expected.b * grey, 1}));
+  engine.GetInput().Release(0, Screen({0, 0}));
+  Step();
+  EXPECT_EQ(drawnColor(), normal);
 }
 
 TEST_F(EventSystemTest, TwoFingersPressTwoButtons) {
