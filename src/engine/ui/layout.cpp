@@ -4,7 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/render/image.hpp"
+#include "engine/text/label.hpp"
 
 namespace engine::ui {
 namespace {
@@ -53,6 +57,21 @@ int GridColumns(const LayoutGroup& group, float width, size_t count) {
   return std::clamp(fit, 1, std::max(1, static_cast<int>(count)));
 }
 
+// What text or a picture on the node wants: text its width on one line and its height when wrapped
+// at the node's width, a picture its own size.
+std::optional<glm::vec2> ContentPreferredSize(Node& node) {
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& c = node.ComponentAt(i);
+    if (!c.Enabled()) continue;
+    if (auto* content = dynamic_cast<ContentSize*>(&c)) return content->PreferredSize();
+    if (auto* label = dynamic_cast<Label*>(&c)) {
+      return glm::vec2(label->PreferredSize(0).x, label->PreferredSize(node.Size().x).y);
+    }
+    if (auto* image = dynamic_cast<Image*>(&c); image && image->sprite.Valid()) return image->sprite.size;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 LayoutSizes LayoutSystem::Measure(Node& node) {
@@ -61,11 +80,8 @@ LayoutSizes LayoutSystem::Measure(Node& node) {
   auto* group = node.Get<LayoutGroup>();
   if (group && group->Enabled()) {
     sizes = MeasureGroup(node, *group);
-  } else {
-    for (size_t i = 0; i < node.ComponentCount(); ++i) {
-      auto* content = dynamic_cast<ContentSize*>(&node.ComponentAt(i));
-      if (content && node.ComponentAt(i).Enabled()) sizes = {.preferred = content->PreferredSize(), .known{true}};
-    }
+  } else if (auto content = ContentPreferredSize(node)) {
+    sizes = {.preferred = *content, .known{true}};
   }
   if (auto* element = node.Get<LayoutElement>(); element && element->Enabled()) {
     for (int a = 0; a < 2; ++a) {

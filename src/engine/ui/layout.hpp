@@ -24,7 +24,7 @@ struct LayoutSizes {
   glm::bvec2 known{false};
 };
 
-// Anything drawn with a natural size: text, a picture.
+// Anything drawn with a natural size. Labels and images are read as such without it.
 class ContentSize {
  public:
   virtual ~ContentSize() = default;

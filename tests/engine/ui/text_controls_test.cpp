@@ -75,6 +75,24 @@ TEST_F(TextControlsTest, FieldKeepsToItsLimitAndEndsOnLineBreak) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TextControlsTest, LayoutReadsWhatLabelsWant) {
+  Node& column = Box(*canvas, "column", {0, 0}, {300, 10});
+  auto& group = column.Add<ui::LayoutGroup>(ui::LayoutGroup::Kind::Vertical);
+  group.controlChildSize = {true, true};
+  group.forceExpand = {true, false};
+  column.Add<ui::ContentSizeFitter>();
+  Label& one = AddLabel(column, "one");
+  one.SetText("Hi");
+  Label& many = AddLabel(column, "many");
+  many.SetWrap(true);
+  many.SetText("a text long enough to wrap over a few lines at this width");
+  Step();
+  float oneLine = one.PreferredSize(0).y;
+  EXPECT_NEAR(one.GetNode().Size().y, oneLine, 0.5f);
+  EXPECT_GT(many.GetNode().Size().y, 2 * oneLine);
+  EXPECT_NEAR(column.Size().y, one.GetNode().Size().y + many.GetNode().Size().y, 0.5f);
+}
+
 TEST_F(TextControlsTest, DropdownOpensOverEverythingAndChooses) {
   AddButton(*canvas, "under", {0, -200}, {600, 400});
   Node& node = Box(*canvas, "language", {0, 0}, {400, 120});
