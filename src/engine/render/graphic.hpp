@@ -28,6 +28,13 @@ class Graphic : public Component {
   virtual void Draw(DrawContext& context) = 0;
   // Runs after the node's children have drawn: masks and clips end here.
   virtual void AfterChildren(DrawContext& /*context*/) {}
+
+  // A colour that multiplies into what the graphic draws; controls tint their look with it.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint) { tint_ = tint; }
+
+ private:
+  Color tint_ = Color::White();
 };
 
 // Adds everything that the active subtree of `root` draws, in order.

@@ -157,8 +157,8 @@ Rect Image::DrawRect() const {
 void Image::Draw(DrawContext& context) {
   Rect r = DrawRect();
   if (r.size.x <= 0 || r.size.y <= 0 || !sprite.Valid()) return;
-  Color tint = color;
-  tint.a *= context.alpha;
+  Color shade = Tint();
+  Color tint{color.r * shade.r, color.g * shade.g, color.b * shade.b, color.a * shade.a * context.alpha};
   if (tint.a <= 0) return;
   uint32_t packed = PackColor(tint);
   float amount = std::clamp(fillAmount, 0.0f, 1.0f);
