@@ -26,15 +26,15 @@ inline constexpr ButtonTone kPurple{Color::Hex(0xbd8cff), Color::Hex(0x7d4be0), 
 inline constexpr ButtonTone kRed{Color::Hex(0xff8577), Color::Hex(0xe04240), Color::Hex(0xa52a2a)};
 inline constexpr ButtonTone kGrey{Color::Hex(0xc9ccd1), Color::Hex(0x8e949c), Color::Hex(0x5c626a)};
 
-inline constexpr Color kInk = Color::Hex(0x17324d);         // dark text on light ground
-inline constexpr Color kInkSoft = Color::Hex(0x6b5a3a);     // secondary text on cream
-inline constexpr Color kNavy = Color::Hex(0x1f4a73);        // bars and panels, top
-inline constexpr Color kNavyDeep = Color::Hex(0x122c47);    // bars and panels, bottom
+inline constexpr Color kInk = Color::Hex(0x17324d);          // dark text on light ground
+inline constexpr Color kInkSoft = Color::Hex(0x6b5a3a);      // secondary text on cream
+inline constexpr Color kNavy = Color::Hex(0x1f4a73);         // bars and panels, top
+inline constexpr Color kNavyDeep = Color::Hex(0x122c47);     // bars and panels, bottom
 inline constexpr Color kShade = Color::Hex(0x0b2238, 0.6f);  // pills and captions over a picture
 inline constexpr Color kDim = Color::Hex(0x061526, 0.74f);   // behind a popup
 inline constexpr Color kCream = Color::Hex(0xfffaf0);
 inline constexpr Color kCreamDeep = Color::Hex(0xfbecd0);
-inline constexpr Color kCreamRow = Color::Hex(0xf0dcb4);     // rows on a card
+inline constexpr Color kCreamRow = Color::Hex(0xf0dcb4);  // rows on a card
 inline constexpr Color kGold = Color::Hex(0xffe680);
 inline constexpr Color kGoldDeep = Color::Hex(0xf5a623);
 inline constexpr Color kGoldLip = Color::Hex(0xb56d0d);
@@ -46,12 +46,18 @@ inline constexpr Color kWhite = Color::White();
 
 constexpr const ButtonTone& Tone(ButtonColor color) {
   switch (color) {
-    case ButtonColor::Green: return kGreen;
-    case ButtonColor::Orange: return kOrange;
-    case ButtonColor::Blue: return kBlue;
-    case ButtonColor::Purple: return kPurple;
-    case ButtonColor::Red: return kRed;
-    case ButtonColor::Grey: return kGrey;
+    case ButtonColor::Green:
+      return kGreen;
+    case ButtonColor::Orange:
+      return kOrange;
+    case ButtonColor::Blue:
+      return kBlue;
+    case ButtonColor::Purple:
+      return kPurple;
+    case ButtonColor::Red:
+      return kRed;
+    case ButtonColor::Grey:
+      return kGrey;
   }
   return kGreen;
 }
