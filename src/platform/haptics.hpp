@@ -1,12 +1,13 @@
 // Short vibrations that answer the player's actions, in the preset patterns phones offer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 namespace platform {
 
-enum class HapticPreset {
+enum class HapticPreset : uint8_t {
   Selection,
   Success,
   Warning,

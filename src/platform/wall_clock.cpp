@@ -42,8 +42,8 @@ CalendarTime ToCalendar(int64_t unixSeconds) {
 }
 
 int64_t FromCalendar(const CalendarTime& time) {
-  return DaysFromCivil(time.year, time.month, time.day) * kSecondsPerDay + time.hour * 3600 + time.minute * 60 +
-         time.second;
+  return DaysFromCivil(time.year, time.month, time.day) * kSecondsPerDay + int64_t{time.hour} * 3600 +
+         int64_t{time.minute} * 60 + time.second;
 }
 
 int64_t WallClock::UnixSeconds() const { return static_cast<int64_t>(std::floor(Now())); }

@@ -16,7 +16,7 @@ class FileCrashLog final : public CrashLog {
   static constexpr const char* kFileName = "crash_log.jsonl";
   static constexpr const char* kOlderFileName = "crash_log.1.jsonl";
 
-  FileCrashLog(std::filesystem::path folder, const WallClock& clock, size_t capBytes = 256 * 1024);
+  FileCrashLog(std::filesystem::path folder, const WallClock& clock, size_t capBytes = size_t{256} * 1024);
   ~FileCrashLog() override;
   FileCrashLog(const FileCrashLog&) = delete;
   FileCrashLog& operator=(const FileCrashLog&) = delete;

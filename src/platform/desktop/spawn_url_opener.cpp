@@ -2,6 +2,7 @@
 // that no shell ever reads the address. Finished children are reaped on later calls.
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -9,8 +10,6 @@
 
 #include "engine/core/log.hpp"
 #include "platform/url_opener.hpp"
-
-extern char** environ;
 
 namespace platform {
 namespace {
