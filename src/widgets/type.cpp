@@ -16,14 +16,22 @@ constexpr float kShadowShare = 0.06f;
 TypeSpec Spec(Type type) {
   using engine::FontWeight;
   switch (type) {
-    case Type::Logo: return {FontWeight::Black, 138};
-    case Type::Title: return {FontWeight::Black, 72};
-    case Type::Large: return {FontWeight::Black, 70};
-    case Type::Button: return {FontWeight::Black, 54};
-    case Type::Heading: return {FontWeight::Black, 48};
-    case Type::Body: return {FontWeight::Bold, 42};
-    case Type::Caption: return {FontWeight::Black, 36};
-    case Type::Small: return {FontWeight::Black, 32};
+    case Type::Logo:
+      return {FontWeight::Black, 138};
+    case Type::Title:
+      return {FontWeight::Black, 72};
+    case Type::Large:
+      return {FontWeight::Black, 70};
+    case Type::Button:
+      return {FontWeight::Black, 54};
+    case Type::Heading:
+      return {FontWeight::Black, 48};
+    case Type::Body:
+      return {FontWeight::Bold, 42};
+    case Type::Caption:
+      return {FontWeight::Black, 36};
+    case Type::Small:
+      return {FontWeight::Black, 32};
   }
   return {FontWeight::Bold, 42};
 }
