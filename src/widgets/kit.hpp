@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/image.hpp"
+#include "engine/render/mesh_store.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/label.hpp"
 #include "engine/text/text_system.hpp"
@@ -16,8 +17,18 @@
 namespace widgets {
 
 // What the widgets are made with, handed to every screen.
+// The meshes of a domino, made once: its body and the brass pin at the middle of its face.
+struct DominoModel {
+  engine::MeshId body = 0;
+  engine::MeshId pin = 0;
+
+  static DominoModel Make(engine::MeshStore& meshes);
+};
+
 struct Kit {
   engine::TextSystem& text;
+  engine::TextureStore& textures;
+  DominoModel domino;
 };
 
 // Where a widget sits: the point `anchor` of the parent's rectangle (0 to 1, y up), moved by

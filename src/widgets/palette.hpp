@@ -23,8 +23,8 @@ inline constexpr ButtonTone kGreen{Color::Hex(0x6fdc5a), Color::Hex(0x22a53f), C
 inline constexpr ButtonTone kOrange{Color::Hex(0xffc04a), Color::Hex(0xf5821f), Color::Hex(0xb4520e)};
 inline constexpr ButtonTone kBlue{Color::Hex(0x56c2ff), Color::Hex(0x1f7fe0), Color::Hex(0x14549e)};
 inline constexpr ButtonTone kPurple{Color::Hex(0xbd8cff), Color::Hex(0x7d4be0), Color::Hex(0x52299f)};
-inline constexpr ButtonTone kRed{Color::Hex(0xff8577), Color::Hex(0xe04240), Color::Hex(0xa52a2a)};
-inline constexpr ButtonTone kGrey{Color::Hex(0xc9ccd1), Color::Hex(0x8e949c), Color::Hex(0x5c626a)};
+inline constexpr ButtonTone kRed{Color::Hex(0xff8577), Color::Hex(0xe04240), Color::Hex(0x9e2a2a)};
+inline constexpr ButtonTone kGrey{Color::Hex(0xcfd3d8), Color::Hex(0x979ea8), Color::Hex(0x666d78)};
 
 inline constexpr Color kInk = Color::Hex(0x17324d);          // dark text on light ground
 inline constexpr Color kInkSoft = Color::Hex(0x6b5a3a);      // secondary text on cream

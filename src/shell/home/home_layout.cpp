@@ -1,0 +1,111 @@
+#include "shell/home/home_layout.hpp"
+
+#include "shell/home/decorations.hpp"
+#include "widgets/art.hpp"
+#include "widgets/domino.hpp"
+#include "widgets/type.hpp"
+
+namespace shell {
+namespace {
+
+using widgets::Place;
+
+constexpr glm::vec2 kTop{0.5f, 1};
+constexpr glm::vec2 kModeButtonSize{940, 200};
+
+void Sky(engine::Node& root) {
+  widgets::Picture(root, "sky", art::home::sky, Place::Fill());
+  auto& hills = widgets::Picture(root, "hills", art::home::hills, Place::At({0.5f, 0}, {0, 0}, art::home::hills.size));
+  hills.GetNode().SetAnchors({0, 0}, {1, 0});
+  hills.GetNode().SetSizeDelta({0, art::home::hills.size.y});
+}
+
+void Cloud(engine::Node& content, const engine::SpriteFrame& frame, glm::vec2 at, float scale, float seconds) {
+  auto& cloud = widgets::Picture(content, "cloud", frame, Place::At(kTop, at, frame.size * scale));
+  glm::vec3 start{at.x, cloud.GetNode().LocalPosition().y, 0};
+  float offscreen = 540 + frame.size.x * scale;
+  cloud.GetNode().Add<Clouds>(start, glm::vec3(-offscreen, start.y, 0), glm::vec3(offscreen, start.y, 0), seconds);
+}
+
+// A domino standing on its end, face to the camera, leaning a little, turning about the vertical.
+void StandingDomino(widgets::Kit& kit, engine::Node& content, glm::vec2 at, float lean, int top, int bottom,
+                    float turnSpeed) {
+  constexpr float kWidth = 150;
+  auto& holder = widgets::Add(content, "domino", Place::At(kTop, at, {kWidth, kWidth * 2}));
+  holder.SetLocalEuler({0, 0, lean});
+  auto& turning = holder.AddChild("turning");
+  turning.Add<Turning>(turnSpeed, 14, 3.2f);
+  auto& tile = turning.AddChild("tile");
+  tile.SetLocalScale(kWidth / widgets::kDominoSize.x);
+  // Face towards the camera, the left end down.
+  tile.SetLocalEuler({90, 0, -180});
+  tile.Add<widgets::Domino>(kit.domino, bottom, top);
+}
+
+engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeLayout* out, engine::Image*& knob,
+                                 engine::Label*& online, engine::Label*& offline) {
+  auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -790}, {540, 104}),
+                                 widgets::palette::kShade);
+  (void)out;
+  track.raycastTarget = true;
+  auto& node = track.GetNode();
+  knob = &widgets::Picture(node, "knob", art::ui::pill, Place::At({0, 0.5f}, {8, 0}, {262, 88}));
+  knob->GetNode().SetPivot({0, 0.5f});
+  online = &widgets::Text(kit, node, "online", "Online", Place::At({0, 0.5f}, {8, 0}, {262, 88}),
+                          {.type = widgets::Type::Body});
+  online->GetNode().SetPivot({0, 0.5f});
+  offline = &widgets::Text(kit, node, "offline", "Offline", Place::At({1, 0.5f}, {-8, 0}, {262, 88}),
+                           {.type = widgets::Type::Body});
+  offline->GetNode().SetPivot({1, 0.5f});
+  auto& control = node.Add<engine::ui::Button>();
+  control.squash = false;
+  return control;
+}
+
+widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::string name, std::string title,
+                               std::string subtitle, widgets::ButtonColor color, float y) {
+  auto button = widgets::MakeButton(kit, content,
+                                    {.name = std::move(name),
+                                     .label = std::move(title),
+                                     .color = color,
+                                     .place = Place::At(kTop, {0, y}, kModeButtonSize),
+                                     .type = widgets::Type::Large,
+                                     .subtitle = std::move(subtitle)});
+  widgets::Picture(button.node, "chevron", art::ui::icon_chevron, Place::At({1, 0.5f}, {-100, 16}, {72, 72}));
+  return button;
+}
+
+}  // namespace
+
+HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
+  auto& root = widgets::Add(canvas, "home", Place::Fill());
+  Sky(root);
+  // The content keeps the 9:16 proportions and stays centred on taller or wider screens.
+  auto& content = widgets::Add(root, "content", Place::Centre({0, 0}, {1080, 1920}));
+  Cloud(content, art::home::cloud_1, {-390, -420}, 1.0f, 70);
+  Cloud(content, art::home::cloud_2, {390, -330}, 0.8f, 90);
+  Cloud(content, art::home::cloud_3, {410, -520}, 0.5f, 120);
+  StandingDomino(kit, content, {-120, -430}, 16, 5, 3, 40);
+  StandingDomino(kit, content, {115, -430}, -15, 6, 4, -34);
+  widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -575}, art::home::logo.size));
+
+  engine::Image* knob = nullptr;
+  engine::Label* online = nullptr;
+  engine::Label* offline = nullptr;
+  auto& toggle = OnlineSwitch(kit, content, nullptr, knob, online, offline);
+  return HomeLayout{
+      .root = root,
+      .onlineToggle = toggle,
+      .onlineKnob = *knob,
+      .onlineText = *online,
+      .offlineText = *offline,
+      .allFives = ModeButton(kit, content, "mode_all_fives", "All Fives", "Score on every multiple of five",
+                             widgets::ButtonColor::Orange, -957),
+      .draw = ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", widgets::ButtonColor::Blue,
+                         -1202),
+      .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance",
+                          widgets::ButtonColor::Purple, -1447),
+  };
+}
+
+}  // namespace shell

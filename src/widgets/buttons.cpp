@@ -1,0 +1,101 @@
+#include "widgets/buttons.hpp"
+
+#include "widgets/art.hpp"
+#include "widgets/binding.hpp"
+
+namespace widgets {
+namespace {
+
+// The face of a body sits above the middle of its picture: the lip and the shadow take the bottom.
+constexpr float kFaceRaise = 0.085f;
+// Every touch area is at least this big, whatever the picture.
+constexpr float kMinTouch = 120;
+
+void EnsureTouchArea(engine::Node& node, engine::ui::Button& control) {
+  glm::vec2 size = node.Size();
+  float padX = std::max(0.0f, (kMinTouch - size.x) / 2);
+  float padY = std::max(0.0f, (kMinTouch - size.y) / 2);
+  control.touchPadding = {padX, padY, padX, padY};
+}
+
+engine::ui::Button& MakeControl(engine::Node& node, const ButtonSpec& spec) {
+  auto& control = node.Add<engine::ui::Button>();
+  if (spec.onClick) {
+    // The subscription lives as long as the button's node.
+    node.Add<ClickBinding>(control.clicked.Subscribe(spec.onClick));
+  }
+  EnsureTouchArea(node, control);
+  return control;
+}
+
+}  // namespace
+
+ButtonSpec Button(std::string name, ButtonColor color, std::function<void()> onClick) {
+  ButtonSpec spec;
+  spec.label = name;
+  spec.name = std::move(name);
+  spec.color = color;
+  spec.onClick = std::move(onClick);
+  return spec;
+}
+
+GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
+  auto& body = Picture(parent, spec.name, ButtonBody(spec.color), spec.place);
+  body.raycastTarget = true;
+  auto& node = body.GetNode();
+  GameButton button{node, MakeControl(node, spec), body};
+  const ButtonTone& tone = palette::Tone(spec.color);
+  glm::vec2 size = node.Size();
+  float raise = size.y * kFaceRaise;
+  float textLeft = 40;
+  if (spec.icon) {
+    float iconSize = std::min(size.y * 0.7f, spec.icon->size.y);
+    glm::vec2 iconBox = spec.label.empty() ? glm::vec2(iconSize) : spec.icon->size * (iconSize / spec.icon->size.y);
+    glm::vec2 at = spec.label.empty() ? glm::vec2(0, raise) : glm::vec2(-size.x / 2 + 40 + iconBox.x / 2, raise);
+    button.icon = &Picture(node, "icon", *spec.icon, Place::Centre(at, iconBox));
+    textLeft = 40 + iconBox.x + 30;
+  }
+  if (!spec.label.empty()) {
+    bool beside = spec.icon.has_value();
+    TextSpec text{.type = spec.type, .lip = tone.lip,
+                  .align = beside ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center};
+    float lineHeight = spec.subtitle.empty() ? size.y * 0.62f : size.y * 0.42f;
+    float top = spec.subtitle.empty() ? raise : raise + size.y * 0.14f;
+    Place place = beside ? Place::At({0, 0.5f}, {textLeft, top}, {size.x - textLeft - 90, lineHeight})
+                         : Place::Centre({0, raise}, {size.x - 60, lineHeight});
+    button.label = &Text(kit, node, "label", spec.label, place, text);
+    if (!spec.subtitle.empty()) {
+      Place below = Place::At({0, 0.5f}, {textLeft, raise - size.y * 0.2f}, {size.x - textLeft - 90, size.y * 0.26f});
+      button.subtitle = &Text(kit, node, "subtitle", spec.subtitle, below,
+                              {.type = Type::Caption, .lip = tone.lip, .align = engine::HorizontalAlign::Left});
+    }
+  }
+  return button;
+}
+
+GameButton MakeRoundButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
+  auto& body = Picture(parent, spec.name, RoundBody(spec.color), spec.place);
+  body.raycastTarget = true;
+  auto& node = body.GetNode();
+  GameButton button{node, MakeControl(node, spec), body};
+  glm::vec2 size = node.Size();
+  float raise = size.y * kFaceRaise * 0.6f;
+  if (spec.icon) {
+    glm::vec2 iconSize = spec.icon->size * std::min(1.0f, size.x * 0.55f / spec.icon->size.x);
+    button.icon = &Picture(node, "icon", *spec.icon, Place::Centre({0, raise}, iconSize));
+  } else if (!spec.label.empty()) {
+    button.label = &Text(kit, node, "label", spec.label, Place::Centre({0, raise}, size * 0.7f),
+                         {.type = spec.type, .lip = palette::Tone(spec.color).lip});
+  }
+  return button;
+}
+
+GameButton MakeCloseButton(engine::Node& parent, std::string name, const Place& place, std::function<void()> onClick) {
+  auto& body = Picture(parent, std::move(name), art::ui::close, place);
+  body.raycastTarget = true;
+  auto& node = body.GetNode();
+  ButtonSpec spec{.onClick = std::move(onClick)};
+  return GameButton{node, MakeControl(node, spec), body};
+}
+
+}  // namespace widgets

@@ -1,0 +1,123 @@
+#include "widgets/counters.hpp"
+
+#include <algorithm>
+
+#include "engine/tween/node_tweens.hpp"
+#include "widgets/art.hpp"
+#include "widgets/binding.hpp"
+#include "widgets/type.hpp"
+
+namespace widgets {
+namespace {
+
+constexpr float kSlideSeconds = 0.33f;
+constexpr float kKnobSeconds = 0.15f;
+
+}  // namespace
+
+Pill MakePill(Kit& kit, engine::Node& parent, std::string name, const engine::SpriteFrame& icon, const Place& place,
+              std::function<void()> onPlus) {
+  auto& body = Picture(parent, std::move(name), art::ui::pill, place);
+  auto& node = body.GetNode();
+  glm::vec2 size = node.Size();
+  float iconHeight = size.y * 1.15f;
+  glm::vec2 iconSize = icon.size * (iconHeight / icon.size.y);
+  auto& iconImage = Picture(node, "icon", icon, Place::At({0, 0.5f}, {-iconSize.x * 0.25f, 0}, iconSize));
+  float right = onPlus ? size.y : 20;
+  auto& value = Text(kit, node, "value", "0", Place::Centre({(iconSize.x * 0.75f - right) / 2, 0},
+                                                               {size.x - iconSize.x * 0.75f - right - 10, size.y * 0.8f}),
+                     {.type = Type::Heading});
+  Pill pill{node, value, iconImage};
+  if (onPlus) {
+    auto& plus = Picture(node, "plus", art::ui::badge_plus, Place::At({1, 0.5f}, {size.y * 0.3f, 0}, glm::vec2(size.y)));
+    plus.raycastTarget = true;
+    auto& control = plus.GetNode().Add<engine::ui::Button>();
+    control.touchPadding = glm::vec4((120 - size.y) / 2);
+    plus.GetNode().Add<ClickBinding>(control.clicked.Subscribe(std::move(onPlus)));
+    pill.plus = &control;
+  }
+  return pill;
+}
+
+engine::Node& MakeBadge(Kit& kit, engine::Node& parent, int count, const Place& place) {
+  auto& badge = Picture(parent, "badge", count < 0 ? art::ui::badge_plus : art::ui::badge_count, place);
+  if (count >= 0) {
+    glm::vec2 size = badge.GetNode().Size();
+    Text(kit, badge.GetNode(), "count", std::to_string(count), Place::Centre({0, size.y * 0.04f}, size * 0.7f),
+         {.type = Type::Small, .lip = palette::kRed.lip});
+  }
+  return badge.GetNode();
+}
+
+float ProgressBar::FillWidth(float amount) const {
+  float full = GetNode().Size().x - 2 * inset_;
+  // The fill never gets narrower than its own rounded ends.
+  float ends = art::ui::progress_fill_green.border.x + art::ui::progress_fill_green.border.z;
+  return amount <= 0 ? 0 : std::max(ends, full * amount);
+}
+
+void ProgressBar::SetAmount(float amount) {
+  amount_ = std::clamp(amount, 0.0f, 1.0f);
+  engine::TweenSystem::Current().Kill(fill_);
+  engine::tween::SizeDelta(fill_, {FillWidth(amount_), fill_.SizeDelta().y}, kSlideSeconds);
+}
+
+void ProgressBar::SetAmountInstant(float amount) {
+  amount_ = std::clamp(amount, 0.0f, 1.0f);
+  engine::TweenSystem::Current().Kill(fill_);
+  fill_.SetSizeDelta({FillWidth(amount_), fill_.SizeDelta().y});
+}
+
+ProgressBar& MakeProgressBar(engine::Node& parent, std::string name, const Place& place, ButtonColor color,
+                             float amount) {
+  auto& track = Picture(parent, std::move(name), art::ui::progress_track, place);
+  auto& node = track.GetNode();
+  float inset = 4;
+  const auto& fillArt = color == ButtonColor::Orange ? art::ui::progress_fill_orange
+                        : color == ButtonColor::Blue ? art::ui::progress_fill_blue
+                                                     : art::ui::progress_fill_green;
+  auto& fill = Picture(node, "fill", fillArt, Place::At({0, 0.5f}, {inset, 0}, {0, node.Size().y - 2 * inset}));
+  auto& bar = node.Add<ProgressBar>(fill.GetNode(), inset);
+  bar.SetAmountInstant(amount);
+  return bar;
+}
+
+void Switch::Awake() {
+  changed_ = toggle_.changed.Subscribe([this](bool on) { Show(on, true); });
+}
+
+void Switch::Show(bool on, bool animate) {
+  track_.sprite = on ? art::ui::toggle_on : art::ui::toggle_off;
+  float travel = GetNode().Size().x / 2 - knob_.Size().x / 2 - 2;
+  float x = on ? travel : -travel;
+  engine::TweenSystem::Current().Kill(knob_);
+  if (animate) {
+    engine::tween::AnchorPositionX(knob_, x, kKnobSeconds).SetEase(engine::Ease::OutCubic);
+  } else {
+    knob_.SetAnchoredPosition({x, knob_.AnchoredPosition().y});
+  }
+  float textX = on ? -travel / 2 : travel / 2;
+  text_.GetNode().SetAnchoredPosition({textX, 0});
+  text_.SetText(on ? "ON" : "OFF");
+}
+
+Switch& MakeSwitch(Kit& kit, engine::Node& parent, std::string name, const Place& place, bool on,
+                   std::function<void(bool)> onChange) {
+  auto& track = Picture(parent, std::move(name), on ? art::ui::toggle_on : art::ui::toggle_off, place);
+  track.raycastTarget = true;
+  auto& node = track.GetNode();
+  glm::vec2 size = node.Size();
+  auto& text = Text(kit, node, "state", on ? "ON" : "OFF", Place::Centre({0, 0}, {size.x / 2, size.y * 0.6f}),
+                    {.type = Type::Small});
+  auto& knob = Picture(node, "knob", art::ui::toggle_knob, Place::Centre({0, 0}, glm::vec2(size.y * 1.05f)));
+  auto& toggle = node.Add<engine::ui::Toggle>();
+  toggle.squash = false;
+  toggle.SetIsOn(on, false);
+  toggle.touchPadding = {0, std::max(0.0f, (120 - size.y) / 2), 0, std::max(0.0f, (120 - size.y) / 2)};
+  auto& widget = node.Add<Switch>(toggle, track, knob.GetNode(), text);
+  widget.Show(on, false);
+  if (onChange) node.Add<ClickBinding>(toggle.changed.Subscribe(std::move(onChange)));
+  return widget;
+}
+
+}  // namespace widgets
