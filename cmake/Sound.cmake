@@ -1,0 +1,11 @@
+# Sounds synthesised at build time into assets/sound/ beside the executables, where the game looks
+# for them.
+set(DOMINOES_SOUND_DIR ${PROJECT_BINARY_DIR}/assets/sound)
+set(sound_stamp ${PROJECT_BINARY_DIR}/sound.stamp)
+add_custom_command(
+  OUTPUT ${sound_stamp}
+  COMMAND dominoes_synth --out ${DOMINOES_SOUND_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${sound_stamp}
+  DEPENDS dominoes_synth
+  COMMENT "Synthesising the sounds")
+add_custom_target(dominoes_sounds ALL DEPENDS ${sound_stamp})
