@@ -3,9 +3,13 @@
 //
 //   dominoes_synth --out DIR      writes DIR/<name>.wav for every recipe
 //   dominoes_synth --check DIR    fails when a file is missing, clipped, silent or clicks
+//   dominoes_synth --names FILE   writes a header with a constant for the name of every sound
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "check.hpp"
@@ -46,12 +50,44 @@ int Check(const std::filesystem::path& folder) {
   return failures == 0 ? 0 : 1;
 }
 
+std::string ConstantName(const std::string& name) {
+  std::string constant = "k";
+  bool upper = true;
+  for (char c : name) {
+    if (c == '_') {
+      upper = true;
+      continue;
+    }
+    constant += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return constant;
+}
+
+// Code names its sounds through these constants, so that a misspelt sound fails to compile.
+int Names(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << "// The name of every sound in assets/sound/. Written by the sound synthesiser.\n#pragma once\n\n"
+       << "#include <string_view>\n\nnamespace sounds {\n\n";
+  for (const auto& recipe : synth::AllRecipes()) {
+    text << "inline constexpr std::string_view " << ConstantName(recipe.name) << " = \"" << recipe.name << "\";\n";
+  }
+  text << "\n}  // namespace sounds\n";
+  // An unchanged header keeps its time, so nothing that reads it is rebuilt.
+  std::ifstream old(file);
+  if (old && std::string(std::istreambuf_iterator<char>(old), {}) == text.str()) return 0;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text.str();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
   if (mode == "--out") return Render(argv[2]);
   if (mode == "--check") return Check(argv[2]);
-  std::fprintf(stderr, "usage: %s --out DIR | --check DIR\n", argv[0]);
+  if (mode == "--names") return Names(argv[2]);
+  std::fprintf(stderr, "usage: %s --out DIR | --check DIR | --names FILE\n", argv[0]);
   return 2;
 }

@@ -2,7 +2,8 @@
 // groups whose volumes are set in decibels, and music on two looped decks that fade and cross-fade.
 // Everything the game can observe (voices, fades, levels) advances only through Step, so a run gives
 // the same results with a device, with the dummy driver, or with no audio at all; the mixer merely
-// follows. With no device every call still keeps that state and produces no sound.
+// follows. With no device every call still keeps that state and produces no sound. The mixer is one
+// per process, so one Audio lives at a time, and it is called from the main thread only.
 #pragma once
 
 #include <cstdint>
