@@ -1,23 +1,42 @@
 #include "app/game_app.hpp"
 
-#include <GLES3/gl3.h>
-#include <SDL_image.h>
-
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/render/frame_renderer.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/text/label.hpp"
+#include "engine/text/text_system.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/layout.hpp"
+#include "shell/home/home_screen.hpp"
+#include "widgets/kit.hpp"
+#include "widgets/palette.hpp"
 
 namespace app {
 
-// The nodes every screen hangs from.
+// Everything the running game is made of, in the order it is built.
 struct GameApp::Scene {
-  engine::Camera* camera = nullptr;
-};
+  Scene(engine::Engine& engine, Surface surface)
+      : renderer(),
+        frame(renderer),
+        text(engine.Textures()),
+        audio({.openDevice = surface == Surface::Window}),
+        kit{text, engine.Textures(), widgets::DominoModel::Make(engine.Meshes())} {}
 
-namespace {
-constexpr float kCanvasWidth = 1080;
-constexpr float kCanvasHeight = 1920;
-constexpr float kCanvasUnitsPerWorldUnit = 192;
-}  // namespace
+  engine::Renderer renderer;
+  engine::FrameRenderer frame;
+  engine::TextSystem text;
+  engine::Audio audio;
+  widgets::Kit kit;
+  engine::ui::LayoutSystem layout;
+  engine::Camera* camera = nullptr;
+  engine::ui::EventSystem* events = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
+  shell::HomeScreen* home = nullptr;
+};
 
 GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface) : screen_(screenSize) {
   platform::WindowOptions windowOptions;
@@ -29,13 +48,34 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     return;
   }
   engine_ = std::make_unique<engine::Engine>(options.seed.value_or(std::random_device{}()));
-  scene_ = std::make_unique<Scene>();
-  auto& cameraNode = engine_->GetScene().Root().AddChild("camera");
-  scene_->camera = &cameraNode.Add<engine::Camera>();
-  Resize(surface == Surface::Window ? window_->DrawableSize() : screenSize);
+  // The art's pages come first in the texture store: its generated names point at them.
+  if (engine::LoadAtlas(engine_->Textures(), engine::AssetFolder() + "art/") < 0) {
+    startError_ = "the game's pictures are missing from " + engine::AssetFolder();
+    window_.reset();
+    return;
+  }
+  scene_ = std::make_unique<Scene>(*engine_, surface);
+  scene_->renderer.SetTarget(
+      surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen, screenSize);
+  BuildScene(surface == Surface::Window ? window_->DrawableSize() : screenSize);
+}
+
+void GameApp::BuildScene(glm::ivec2 pixels) {
+  auto& root = engine_->GetScene().Root();
+  scene_->camera = &root.AddChild("camera").Add<engine::Camera>();
+  scene_->events = &root.AddChild("events").Add<engine::ui::EventSystem>(engine_->GetInput());
+  auto& canvasNode = root.AddChild("canvas");
+  scene_->canvas = &canvasNode.Add<engine::ui::Canvas>(0);
+  Resize(pixels);
+  auto layout = shell::BuildHomeLayout(scene_->kit, canvasNode);
+  scene_->home = &layout.root.Add<shell::HomeScreen>(layout, shell::HomeScreen::Actions{});
+  auto click = scene_->audio.Load("click");
+  engine::ui::Selectable::SetPressSound([this, click] { scene_->audio.Play(click); });
 }
 
 GameApp::~GameApp() {
+  engine::ui::Selectable::SetPressSound({});
+  if (engine_) engine_->GetScene().Root().Destroy();
   scene_.reset();
   engine_.reset();
   window_.reset();
@@ -43,41 +83,36 @@ GameApp::~GameApp() {
 
 void GameApp::Resize(glm::ivec2 pixels) {
   screen_ = pixels;
-  float scale = std::min(static_cast<float>(pixels.x) / kCanvasWidth, static_cast<float>(pixels.y) / kCanvasHeight);
-  float canvasHeight = static_cast<float>(pixels.y) / scale;
-  scene_->camera->SetScreenSize(glm::vec2(pixels));
-  scene_->camera->SetOrthographicSize(canvasHeight / 2 / kCanvasUnitsPerWorldUnit);
+  engine::ui::ScreenMetrics metrics{.pixels = glm::vec2(pixels)};
+  scene_->camera->SetScreenSize(metrics.pixels);
+  scene_->camera->SetOrthographicSize(metrics.OrthographicSize());
+  scene_->events->SetScreen(metrics);
+  scene_->canvas->SetScreen(metrics);
 }
 
-void GameApp::Update(double seconds) { engine_->Frame(seconds); }
+void GameApp::Update(double seconds) {
+  engine_->Frame(seconds);
+  scene_->audio.Step(engine_->GetClock().Delta());
+  scene_->layout.Run(engine_->GetScene().Root());
+}
 
 void GameApp::Draw(glm::ivec2 pixels) {
-  if (pixels != screen_) Resize(pixels);
-  glViewport(0, 0, pixels.x, pixels.y);
-  glClearColor(0.18f, 0.61f, 0.91f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  lastDrawCalls_ = 0;
+  if (pixels != screen_) {
+    Resize(pixels);
+    scene_->layout.Run(engine_->GetScene().Root());
+  }
+  scene_->frame.Render(engine_->GetScene().Root(), *scene_->camera, engine_->Textures(), engine_->Meshes(),
+                       widgets::palette::kSkyTop);
+  lastDrawCalls_ = scene_->renderer.LastDrawCalls();
 }
 
 bool GameApp::Shot(const std::string& path, std::string& error) {
   Draw(screen_);
-  std::vector<uint8_t> pixels(static_cast<size_t>(screen_.x) * static_cast<size_t>(screen_.y) * 4);
-  glReadPixels(0, 0, screen_.x, screen_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // Rows come bottom first; a PNG wants the top first.
-  std::vector<uint8_t> flipped(pixels.size());
-  size_t row = static_cast<size_t>(screen_.x) * 4;
-  for (int y = 0; y < screen_.y; ++y)
-    std::copy_n(&pixels[static_cast<size_t>(screen_.y - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), screen_.x, screen_.y, 32,
-                                                            static_cast<int>(row), SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) {
-    error = SDL_GetError();
+  if (!scene_->renderer.SavePng(path)) {
+    error = "cannot write " + path;
     return false;
   }
-  bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) error = std::string("cannot write ") + path + ": " + IMG_GetError();
-  SDL_FreeSurface(surface);
-  return saved;
+  return true;
 }
 
 void GameApp::EnterBackground() { engine::log::Info("Core", "Going to the background"); }
@@ -86,8 +121,21 @@ void GameApp::ReturnFromBackground() { engine::log::Info("Core", "Back from the 
 
 std::string GameApp::UiState() const { return "home"; }
 
-std::vector<ControlInfo> GameApp::Controls() { return {}; }
+std::vector<ControlInfo> GameApp::Controls() {
+  std::vector<ControlInfo> controls;
+  for (auto& control : scene_->events->Controls()) controls.push_back({control.name, control.rect});
+  return controls;
+}
 
-std::vector<TextInfo> GameApp::Texts() { return {}; }
+std::vector<TextInfo> GameApp::Texts() {
+  std::vector<engine::Label*> labels;
+  engine_->GetScene().Root().GetInChildren(labels);
+  std::vector<TextInfo> texts;
+  for (auto* label : labels) {
+    if (label->VisibleText().empty() || !label->ActiveAndEnabled()) continue;
+    texts.push_back({label->VisibleText(), label->ScreenRect(*scene_->camera), label->Overflows()});
+  }
+  return texts;
+}
 
 }  // namespace app

@@ -62,6 +62,7 @@ class GameApp {
 
  private:
   struct Scene;
+  void BuildScene(glm::ivec2 pixels);
 
   std::unique_ptr<platform::Window> window_;
   std::string startError_;

@@ -56,8 +56,10 @@ GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
     textLeft = 40 + iconBox.x + 30;
   }
   if (!spec.label.empty()) {
-    bool beside = spec.icon.has_value();
-    TextSpec text{.type = spec.type, .lip = tone.lip,
+    // Beside an icon, or over a subtitle, the label reads from the left.
+    bool beside = spec.icon.has_value() || !spec.subtitle.empty();
+    TextSpec text{.type = spec.type,
+                  .lip = tone.lip,
                   .align = beside ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center};
     float lineHeight = spec.subtitle.empty() ? size.y * 0.62f : size.y * 0.42f;
     float top = spec.subtitle.empty() ? raise : raise + size.y * 0.14f;

@@ -24,12 +24,14 @@ Pill MakePill(Kit& kit, engine::Node& parent, std::string name, const engine::Sp
   glm::vec2 iconSize = icon.size * (iconHeight / icon.size.y);
   auto& iconImage = Picture(node, "icon", icon, Place::At({0, 0.5f}, {-iconSize.x * 0.25f, 0}, iconSize));
   float right = onPlus ? size.y : 20;
-  auto& value = Text(kit, node, "value", "0", Place::Centre({(iconSize.x * 0.75f - right) / 2, 0},
-                                                               {size.x - iconSize.x * 0.75f - right - 10, size.y * 0.8f}),
-                     {.type = Type::Heading});
+  auto& value = Text(
+      kit, node, "value", "0",
+      Place::Centre({(iconSize.x * 0.75f - right) / 2, 0}, {size.x - iconSize.x * 0.75f - right - 10, size.y * 0.8f}),
+      {.type = Type::Heading});
   Pill pill{node, value, iconImage};
   if (onPlus) {
-    auto& plus = Picture(node, "plus", art::ui::badge_plus, Place::At({1, 0.5f}, {size.y * 0.3f, 0}, glm::vec2(size.y)));
+    auto& plus =
+        Picture(node, "plus", art::ui::badge_plus, Place::At({1, 0.5f}, {size.y * 0.3f, 0}, glm::vec2(size.y)));
     plus.raycastTarget = true;
     auto& control = plus.GetNode().Add<engine::ui::Button>();
     control.touchPadding = glm::vec4((120 - size.y) / 2);

@@ -8,9 +8,12 @@ namespace {
 
 const engine::SpriteFrame& Ring(RingColor color) {
   switch (color) {
-    case RingColor::Gold: return art::ui::portrait_ring_gold;
-    case RingColor::Green: return art::ui::portrait_ring_green;
-    case RingColor::White: break;
+    case RingColor::Gold:
+      return art::ui::portrait_ring_gold;
+    case RingColor::Green:
+      return art::ui::portrait_ring_green;
+    case RingColor::White:
+      break;
   }
   return art::ui::portrait_ring;
 }

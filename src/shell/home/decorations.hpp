@@ -11,7 +11,10 @@ namespace shell {
 class Clouds : public engine::Component {
  public:
   Clouds(glm::vec3 start, glm::vec3 respawn, glm::vec3 target, float duration, bool disableOnTarget = false)
-      : startPoint(start), respawnPoint(respawn), targetPoint(target), duration(duration),
+      : startPoint(start),
+        respawnPoint(respawn),
+        targetPoint(target),
+        duration(duration),
         disableOnTarget(disableOnTarget) {}
 
   glm::vec3 startPoint;

@@ -44,12 +44,11 @@ void StandingDomino(widgets::Kit& kit, engine::Node& content, glm::vec2 at, floa
 
 engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeLayout* out, engine::Image*& knob,
                                  engine::Label*& online, engine::Label*& offline) {
-  auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -790}, {540, 104}),
-                                 widgets::palette::kShade);
+  auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -790}, {540, 104}));
   (void)out;
   track.raycastTarget = true;
   auto& node = track.GetNode();
-  knob = &widgets::Picture(node, "knob", art::ui::pill, Place::At({0, 0.5f}, {8, 0}, {262, 88}));
+  knob = &widgets::Picture(node, "knob", art::ui::segment_knob, Place::At({0, 0.5f}, {8, 0}, {262, 88}));
   knob->GetNode().SetPivot({0, 0.5f});
   online = &widgets::Text(kit, node, "online", "Online", Place::At({0, 0.5f}, {8, 0}, {262, 88}),
                           {.type = widgets::Type::Body});
@@ -101,8 +100,8 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
       .offlineText = *offline,
       .allFives = ModeButton(kit, content, "mode_all_fives", "All Fives", "Score on every multiple of five",
                              widgets::ButtonColor::Orange, -957),
-      .draw = ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", widgets::ButtonColor::Blue,
-                         -1202),
+      .draw =
+          ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", widgets::ButtonColor::Blue, -1202),
       .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance",
                           widgets::ButtonColor::Purple, -1447),
   };
