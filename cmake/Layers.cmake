@@ -17,8 +17,10 @@ function(dominoes_library NAME)
   target_link_libraries(dominoes_${NAME} PUBLIC ${deps} ${ARG_LIBS})
   target_precompile_headers(dominoes_${NAME} REUSE_FROM dominoes_pch)
   add_dependencies(dominoes_${NAME} dominoes_layer_check)
+  # Everything above the engine may name the generated pictures and sounds, and every program built
+  # on it finds them beside itself.
   if(NOT NAME STREQUAL "engine")
-    add_dependencies(dominoes_${NAME} dominoes_art)
+    add_dependencies(dominoes_${NAME} dominoes_art dominoes_sounds)
   endif()
 endfunction()
 

@@ -31,7 +31,9 @@ int RunLoop(app::GameApp& game) {
     game.Update(seconds);
     game.Draw(game.Window().DrawableSize());
     game.Window().Present();
-    if (!game.Window().SyncsToDisplay()) std::this_thread::sleep_until(now + kFrame);
+    // Presenting may or may not wait for the display (it does not under a virtual display), so the
+    // loop keeps its own pace and never runs ahead of 60 frames a second.
+    std::this_thread::sleep_until(now + kFrame);
   }
 }
 

@@ -36,8 +36,6 @@ class Window {
   virtual WindowEvents WaitWhileHidden(engine::Input& input) = 0;
   virtual bool Hidden() const = 0;
   virtual void Present() = 0;
-  // Whether presenting waits for the display's refresh.
-  virtual bool SyncsToDisplay() const = 0;
 };
 
 // Opens the window with an OpenGL ES 3 context current on this thread, or returns null with a reason.

@@ -27,8 +27,7 @@ void KeepLoadedLibraries() {
 
 class SdlWindow final : public Window {
  public:
-  SdlWindow(SDL_Window* window, SDL_GLContext context, bool vsync)
-      : window_(window), context_(context), vsync_(vsync) {}
+  SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
 
   ~SdlWindow() override {
     SDL_GL_DeleteContext(context_);
@@ -59,7 +58,6 @@ class SdlWindow final : public Window {
 
   bool Hidden() const override { return hidden_; }
   void Present() override { SDL_GL_SwapWindow(window_); }
-  bool SyncsToDisplay() const override { return vsync_; }
 
  private:
   // Pixels of the drawable from window points.
@@ -134,7 +132,6 @@ class SdlWindow final : public Window {
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  bool vsync_;
   bool hidden_ = false;
 };
 
@@ -170,10 +167,10 @@ std::unique_ptr<Window> OpenWindow(const WindowOptions& options, std::string& er
     return nullptr;
   }
   KeepLoadedLibraries();
-  bool vsync = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.offscreen) SDL_GL_SetSwapInterval(1);
   if (!options.offscreen) SDL_StartTextInput();
   engine::log::Info("Core", "Window open: {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  return std::make_unique<SdlWindow>(window, context, vsync);
+  return std::make_unique<SdlWindow>(window, context);
 }
 
 }  // namespace platform

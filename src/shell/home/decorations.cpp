@@ -28,10 +28,11 @@ void Clouds::ApplyMove(glm::vec3 target, float seconds) {
 void Turning::Start() { rest_ = GetNode().LocalPosition(); }
 
 void Turning::Update(float deltaSeconds) {
-  angle_ = std::fmod(angle_ + degreesPerSecond_ * deltaSeconds, 360.0f);
-  time_ = std::fmod(time_ + deltaSeconds, bobSeconds_);
-  float bob = std::sin(time_ / bobSeconds_ * 2 * std::numbers::pi_v<float>) * bobHeight_;
-  GetNode().SetLocalRotation(engine::AngleAxis(angle_, {0, 1, 0}));
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  time_ = std::fmod(time_ + deltaSeconds, swingSeconds_ * bobSeconds_);
+  float angle = std::sin(time_ / swingSeconds_ * kTurn) * swingDegrees_;
+  float bob = std::sin(time_ / bobSeconds_ * kTurn) * bobHeight_;
+  GetNode().SetLocalRotation(engine::AngleAxis(angle, {0, 1, 0}));
   GetNode().SetLocalPosition(rest_ + glm::vec3(0, bob, 0));
 }
 

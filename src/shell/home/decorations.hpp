@@ -29,21 +29,22 @@ class Clouds : public engine::Component {
   void OnEnable() override;
 };
 
-// Turns its node about its parent's vertical axis at a steady rate, and bobs it gently up and down.
+// Turns its node to and fro about the vertical axis, and bobs it gently up and down, each on its own
+// cycle so that two of them never move in step.
 class Turning : public engine::Component {
  public:
-  Turning(float degreesPerSecond, float bobHeight, float bobSeconds)
-      : degreesPerSecond_(degreesPerSecond), bobHeight_(bobHeight), bobSeconds_(bobSeconds) {}
+  Turning(float swingDegrees, float swingSeconds, float bobHeight, float bobSeconds)
+      : swingDegrees_(swingDegrees), swingSeconds_(swingSeconds), bobHeight_(bobHeight), bobSeconds_(bobSeconds) {}
 
  protected:
   void Start() override;
   void Update(float deltaSeconds) override;
 
  private:
-  float degreesPerSecond_;
+  float swingDegrees_;
+  float swingSeconds_;
   float bobHeight_;
   float bobSeconds_;
-  float angle_ = 0;
   float time_ = 0;
   glm::vec3 rest_{0};
 };

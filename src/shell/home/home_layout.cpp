@@ -29,12 +29,12 @@ void Cloud(engine::Node& content, const engine::SpriteFrame& frame, glm::vec2 at
 
 // A domino standing on its end, face to the camera, leaning a little, turning about the vertical.
 void StandingDomino(widgets::Kit& kit, engine::Node& content, glm::vec2 at, float lean, int top, int bottom,
-                    float turnSpeed) {
+                    float swing) {
   constexpr float kWidth = 150;
   auto& holder = widgets::Add(content, "domino", Place::At(kTop, at, {kWidth, kWidth * 2}));
   holder.SetLocalEuler({0, 0, lean});
   auto& turning = holder.AddChild("turning");
-  turning.Add<Turning>(turnSpeed, 14, 3.2f);
+  turning.Add<Turning>(swing, 7.0f, 14, 3.2f);
   auto& tile = turning.AddChild("tile");
   tile.SetLocalScale(kWidth / widgets::kDominoSize.x);
   // Face towards the camera, the left end down.
@@ -84,8 +84,8 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
   Cloud(content, art::home::cloud_1, {-390, -420}, 1.0f, 70);
   Cloud(content, art::home::cloud_2, {390, -330}, 0.8f, 90);
   Cloud(content, art::home::cloud_3, {410, -520}, 0.5f, 120);
-  StandingDomino(kit, content, {-120, -430}, 16, 5, 3, 40);
-  StandingDomino(kit, content, {115, -430}, -15, 6, 4, -34);
+  StandingDomino(kit, content, {-120, -430}, 16, 5, 3, 50);
+  StandingDomino(kit, content, {115, -430}, -15, 6, 4, -42);
   widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -575}, art::home::logo.size));
 
   engine::Image* knob = nullptr;
