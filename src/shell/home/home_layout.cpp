@@ -62,13 +62,15 @@ engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeL
 }
 
 widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::string name, std::string title,
-                               std::string subtitle, widgets::ButtonColor color, float y) {
+                               std::string subtitle, const engine::SpriteFrame& icon, widgets::ButtonColor color,
+                               float y) {
   auto button = widgets::MakeButton(kit, content,
                                     {.name = std::move(name),
                                      .label = std::move(title),
                                      .color = color,
                                      .place = Place::At(kTop, {0, y}, kModeButtonSize),
                                      .type = widgets::Type::Large,
+                                     .icon = icon,
                                      .subtitle = std::move(subtitle)});
   widgets::Picture(button.node, "chevron", art::ui::icon_chevron, Place::At({1, 0.5f}, {-100, 16}, {72, 72}));
   return button;
@@ -99,10 +101,10 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
       .onlineText = *online,
       .offlineText = *offline,
       .allFives = ModeButton(kit, content, "mode_all_fives", "All Fives", "Score on every multiple of five",
-                             widgets::ButtonColor::Orange, -957),
-      .draw =
-          ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", widgets::ButtonColor::Blue, -1202),
-      .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance",
+                             art::home::mode_all_fives, widgets::ButtonColor::Orange, -957),
+      .draw = ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", art::home::mode_draw,
+                         widgets::ButtonColor::Blue, -1202),
+      .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance", art::home::mode_block,
                           widgets::ButtonColor::Purple, -1447),
   };
 }
