@@ -75,7 +75,12 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
 
 GameApp::~GameApp() {
   engine::ui::Selectable::SetPressSound({});
-  if (engine_) engine_->GetScene().Root().Destroy();
+  if (engine_) {
+    // The screens go first, while the text, sound and pictures they were made with still exist.
+    auto& root = engine_->GetScene().Root();
+    for (size_t i = 0; i < root.ChildCount(); ++i) root.Child(i).Destroy();
+    engine_->GetScene().EndFrame();
+  }
   scene_.reset();
   engine_.reset();
   window_.reset();
@@ -83,6 +88,7 @@ GameApp::~GameApp() {
 
 void GameApp::Resize(glm::ivec2 pixels) {
   screen_ = pixels;
+  scene_->renderer.SetTarget(target_, pixels);
   engine::ui::ScreenMetrics metrics{.pixels = glm::vec2(pixels)};
   scene_->camera->SetScreenSize(metrics.pixels);
   scene_->camera->SetOrthographicSize(metrics.OrthographicSize());

@@ -10,6 +10,7 @@
 
 #include "app/options.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 #include "platform/window.hpp"
 
 namespace app {
@@ -69,6 +70,7 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Scene> scene_;
   glm::ivec2 screen_;
+  engine::Renderer::Target target_ = engine::Renderer::Target::Offscreen;
   int lastDrawCalls_ = 0;
 };
 

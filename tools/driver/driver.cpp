@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <ranges>
 #include <sstream>
 
@@ -67,20 +67,31 @@ json Driver::Run(const std::string& line) {
   if (words.empty()) return Ok();
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) return Fail("unknown command " + words[0]);
-  // `type` keeps its spaces.
+  // `type` keeps the spaces of its text.
   if (words[0] == "type") {
-    auto start = line.find("type") + 4;
-    auto text = line.substr(std::min(line.size(), start + 1));
+    std::string text = hash == std::string::npos ? line : line.substr(0, hash);
+    auto start = text.find("type") + 4;
+    text = text.substr(std::min(text.size(), start + 1));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return Type({text});
   }
   return it->second(Args(words.begin() + 1, words.end()));
 }
 
+namespace {
+// Processor time of this thread, in milliseconds.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+}  // namespace
+
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadMilliseconds();
     app_.Update(kFrameSeconds);
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameMs_.push_back(ThreadMilliseconds() - start);
   }
 }
 

@@ -44,7 +44,7 @@ void StandingDomino(widgets::Kit& kit, engine::Node& content, glm::vec2 at, floa
 
 engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeLayout* out, engine::Image*& knob,
                                  engine::Label*& online, engine::Label*& offline) {
-  auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -790}, {540, 104}));
+  auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -880}, {540, 104}));
   (void)out;
   track.raycastTarget = true;
   auto& node = track.GetNode();
@@ -58,6 +58,7 @@ engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeL
   offline->GetNode().SetPivot({1, 0.5f});
   auto& control = node.Add<engine::ui::Button>();
   control.squash = false;
+  control.touchPadding = {0, 10, 0, 10};  // a finger's height at least
   return control;
 }
 
@@ -83,12 +84,12 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
   Sky(root);
   // The content keeps the 9:16 proportions and stays centred on taller or wider screens.
   auto& content = widgets::Add(root, "content", Place::Centre({0, 0}, {1080, 1920}));
-  Cloud(content, art::home::cloud_1, {-390, -420}, 1.0f, 70);
-  Cloud(content, art::home::cloud_2, {390, -330}, 0.8f, 90);
-  Cloud(content, art::home::cloud_3, {410, -520}, 0.5f, 120);
-  StandingDomino(kit, content, {-120, -430}, 16, 5, 3, 50);
-  StandingDomino(kit, content, {115, -430}, -15, 6, 4, -42);
-  widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -575}, art::home::logo.size));
+  Cloud(content, art::home::cloud_1, {-390, -470}, 1.0f, 70);
+  Cloud(content, art::home::cloud_2, {390, -380}, 0.8f, 90);
+  Cloud(content, art::home::cloud_3, {410, -590}, 0.5f, 120);
+  StandingDomino(kit, content, {-120, -510}, 16, 5, 3, 50);
+  StandingDomino(kit, content, {115, -510}, -15, 6, 4, -42);
+  widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -665}, art::home::logo.size));
 
   engine::Image* knob = nullptr;
   engine::Label* online = nullptr;
@@ -101,11 +102,11 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
       .onlineText = *online,
       .offlineText = *offline,
       .allFives = ModeButton(kit, content, "mode_all_fives", "All Fives", "Score on every multiple of five",
-                             art::home::mode_all_fives, widgets::ButtonColor::Orange, -957),
+                             art::home::mode_all_fives, widgets::ButtonColor::Orange, -1050),
       .draw = ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", art::home::mode_draw,
-                         widgets::ButtonColor::Blue, -1202),
+                         widgets::ButtonColor::Blue, -1315),
       .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance", art::home::mode_block,
-                          widgets::ButtonColor::Purple, -1447),
+                          widgets::ButtonColor::Purple, -1580),
   };
 }
 
