@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <functional>
 #include <string_view>
 
 namespace app {
@@ -16,68 +17,78 @@ bool ParseSize(std::string_view text, glm::ivec2& size) {
   return parse(text.substr(0, x), size.x) && parse(text.substr(x + 1), size.y);
 }
 
+// Reads an option's value into the options; false with the reason when the value is not right.
+using Reader = std::function<bool(std::string_view value, Options& options, std::string& error)>;
+
+const std::vector<std::pair<std::string_view, Reader>>& Readers() {
+  static const std::vector<std::pair<std::string_view, Reader>> readers = {
+      {"--data-dir",
+       [](std::string_view v, Options& o, std::string&) {
+         o.dataDir = v;
+         return true;
+       }},
+      {"--remote-config",
+       [](std::string_view v, Options& o, std::string&) {
+         o.remoteConfig = v;
+         return true;
+       }},
+      {"--language",
+       [](std::string_view v, Options& o, std::string&) {
+         o.language = v;
+         return true;
+       }},
+      {"--network",
+       [](std::string_view v, Options& o, std::string& error) {
+         if (v != "on" && v != "off") {
+           error = "--network takes on or off";
+           return false;
+         }
+         o.network = v == "on";
+         return true;
+       }},
+      {"--seed",
+       [](std::string_view v, Options& o, std::string& error) {
+         uint64_t seed = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+         if (ec != std::errc() || end != v.data() + v.size()) {
+           error = "--seed takes a whole number";
+           return false;
+         }
+         o.seed = seed;
+         return true;
+       }},
+      {"--size",
+       [](std::string_view v, Options& o, std::string& error) {
+         glm::ivec2 size;
+         if (!ParseSize(v, size)) {
+           error = "--size takes WIDTHxHEIGHT in pixels, such as 1080x1920";
+           return false;
+         }
+         o.size = size;
+         return true;
+       }},
+  };
+  return readers;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, const OptionSpec& spec, std::string& error) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++i]);
-    };
-    auto missing = [&] {
-      error = std::string(arg) + " needs a value";
-      return std::nullopt;
-    };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (arg == "--data-dir") {
-      auto v = value();
-      if (!v) return missing();
-      options.dataDir = *v;
-    } else if (arg == "--remote-config") {
-      auto v = value();
-      if (!v) return missing();
-      options.remoteConfig = *v;
-    } else if (arg == "--language") {
-      auto v = value();
-      if (!v) return missing();
-      options.language = *v;
-    } else if (arg == "--network") {
-      auto v = value();
-      if (!v) return missing();
-      if (*v != "on" && *v != "off") {
-        error = "--network takes on or off";
-        return std::nullopt;
-      }
-      options.network = *v == "on";
-    } else if (arg == "--seed") {
-      auto v = value();
-      if (!v) return missing();
-      uint64_t seed = 0;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
-      if (ec != std::errc() || end != v->data() + v->size()) {
-        error = "--seed takes a whole number";
-        return std::nullopt;
-      }
-      options.seed = seed;
-    } else if (arg == "--size") {
-      auto v = value();
-      if (!v) return missing();
-      glm::ivec2 size;
-      if (!ParseSize(*v, size)) {
-        error = "--size takes WIDTHxHEIGHT in pixels, such as 1080x1920";
-        return std::nullopt;
-      }
-      options.size = size;
-    } else if (!arg.empty() && arg[0] == '-') {
-      error = "unknown option " + std::string(arg);
-      return std::nullopt;
-    } else if (spec.acceptsScript && options.positional.empty()) {
+      continue;
+    }
+    auto reader = std::ranges::find(Readers(), arg, &std::pair<std::string_view, Reader>::first);
+    if (reader != Readers().end()) {
+      if (i + 1 >= argc) error = std::string(arg) + " needs a value";
+      if (i + 1 >= argc || !reader->second(argv[++i], options, error)) return std::nullopt;
+    } else if (spec.acceptsScript && options.positional.empty() && !arg.starts_with('-')) {
       options.positional.emplace_back(arg);
     } else {
-      error = "unexpected argument " + std::string(arg);
+      error = (arg.starts_with('-') ? "unknown option " : "unexpected argument ") + std::string(arg);
       return std::nullopt;
     }
   }
