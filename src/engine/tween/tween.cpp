@@ -1,7 +1,8 @@
 #include "engine/tween/tween.hpp"
 
-#include <cassert>
 #include <cmath>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
@@ -85,14 +86,14 @@ void TweenRef::Kill(bool complete) {
 }
 
 TweenSystem::TweenSystem() {
-  assert(!current && "one tween system at a time");
+  if (current) log::Fatal("Tween", "one tween system at a time");
   current = this;
 }
 
 TweenSystem::~TweenSystem() { current = nullptr; }
 
 TweenSystem& TweenSystem::Current() {
-  assert(current);
+  if (!current) log::Fatal("Tween", "no tween system exists");
   return *current;
 }
 
