@@ -201,6 +201,27 @@ TEST_F(EventSystemTest, HandlersMayBlockTheEventSystem) {
   EXPECT_EQ(area.heard, (std::vector<std::string>{"begin", "end"}));
 }
 
+TEST_F(EventSystemTest, FastDoubleTapClicksTwice) {
+  AddButton(*canvas, "b", {0, 0});
+  for (int i = 0; i < 2; ++i) {
+    engine.GetInput().Press(0, Screen({0, 0}));
+    engine.GetInput().Release(0, Screen({0, 0}));
+  }
+  Step(5);
+  EXPECT_EQ(clicks[0], 2);
+}
+
+TEST_F(EventSystemTest, CancelledInputReleasesWithoutClicking) {
+  auto& button = AddButton(*canvas, "b", {0, 0});
+  engine.GetInput().Press(0, Screen({0, 0}));
+  Step();
+  ASSERT_TRUE(button.Pressed());
+  engine.GetInput().CancelAll();
+  Step(2);
+  EXPECT_FALSE(button.Pressed());
+  EXPECT_EQ(clicks[0], 0);
+}
+
 TEST_F(EventSystemTest, PressSquashesTintsAndSoundsThenSpringsBack) {
   int sounds = 0;
   ui::Selectable::SetPressSound([&] { ++sounds; });
