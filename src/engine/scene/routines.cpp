@@ -1,6 +1,5 @@
 #include "engine/scene/routines.hpp"
 
-
 #include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
 
