@@ -1,6 +1,8 @@
 // What happens to tweens, routines, subscriptions and tasks whose owner is destroyed while they run.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/event.hpp"
 #include "engine/task/task.hpp"
 #include "engine/tween/node_tweens.hpp"
@@ -14,17 +16,12 @@ using LifetimeTest = testing::EngineTest;
 class Counter : public Component {
  public:
   int ticks = 0;
-  bool resumedAfterDestroy = false;
   Subscription subscription;
 
+  // The wait is bound to the owner's lifetime, so this never runs on a destroyed owner.
   static Task<> CountEveryFrame(Handle<Counter> self, CancellationToken token) {
     while (true) {
       co_await NextFrame(token);
-      // The wait is bound to the owner's lifetime, so this never runs on a destroyed owner.
-      if (!self) {
-        // Unreachable when the token works; recorded for the test.
-        continue;
-      }
       ++self->ticks;
     }
   }
@@ -93,6 +90,16 @@ TEST_F(LifetimeTest, UnsubscribingDuringInvokeSkipsTheRemovedListener) {
   second = event.Subscribe([&] { ++secondCalls; });
   event.Invoke();
   EXPECT_EQ(secondCalls, 0);
+}
+
+TEST_F(LifetimeTest, ListenerMayDestroyTheEventItHears) {
+  auto event = std::make_unique<Event<>>();
+  int laterCalls = 0;
+  auto first = event->Subscribe([&] { event.reset(); });
+  auto second = event->Subscribe([&] { ++laterCalls; });
+  event->Invoke();
+  EXPECT_FALSE(event);
+  EXPECT_EQ(laterCalls, 1);
 }
 
 TEST_F(LifetimeTest, TaskBoundToItsOwnerStopsWhenTheOwnerIsDestroyed) {

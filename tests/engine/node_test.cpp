@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/math.hpp"
 #include "engine_fixture.hpp"
@@ -94,6 +96,37 @@ TEST_F(NodeTest, ReparentingKeepsTheWorldTransform) {
   child.SetParent(a);
   ExpectNear(child.WorldPosition(), world);
   ExpectNear(child.LossyScale(), {1, 1, 1});
+}
+
+TEST_F(NodeTest, ReparentingUnderItsOwnSubtreeOrWithoutAParentIsRefused) {
+  auto& a = Root().AddChild("a");
+  auto& child = a.AddChild("child");
+  auto& grandchild = child.AddChild("grandchild");
+  int errors = log::ErrorCount();
+  a.SetParent(a);
+  a.SetParent(grandchild);
+  Root().SetParent(a);
+  EXPECT_EQ(log::ErrorCount(), errors + 3);
+  EXPECT_EQ(a.Parent(), &Root());
+  EXPECT_EQ(grandchild.Parent(), &child);
+  EXPECT_EQ(Root().Parent(), nullptr);
+  EXPECT_EQ(Root().ChildCount(), 1u);
+}
+
+// A component told to go whose node dies before the frame ends still hears OnDestroy once, and its
+// lifetime ends.
+TEST(ComponentTeardown, DestroyedComponentOfANodeThatDiesFirstIsStillTornDown) {
+  std::vector<std::string> log;
+  CancellationToken token;
+  {
+    Engine engine{7};
+    auto& node = engine.GetScene().Root().AddChild("a");
+    auto& recorder = node.Add<Recorder>(log);
+    token = recorder.LifetimeToken();
+    recorder.Destroy();
+  }
+  EXPECT_EQ(std::ranges::count(log, "destroy"), 1);
+  EXPECT_TRUE(token.IsCancelled());
 }
 
 TEST_F(NodeTest, RectanglesFollowTheirAnchors) {

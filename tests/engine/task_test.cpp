@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,22 @@ TEST_F(TaskTest, ErrorsReachTheAwaiter) {
   Frames(1);
   ASSERT_TRUE(task.Done());
   EXPECT_FALSE(task.Failed());
+}
+
+static Task<> AwaitEmpty(bool& refused) {
+  Task<int> empty;
+  try {
+    co_await empty;
+  } catch (const std::logic_error&) {
+    refused = true;
+  }
+}
+
+TEST_F(TaskTest, AwaitingAnEmptyTaskThrows) {
+  bool refused = false;
+  auto task = AwaitEmpty(refused);
+  EXPECT_TRUE(task.Done());
+  EXPECT_TRUE(refused);
 }
 
 TEST_F(TaskTest, AnErrorNobodyAwaitsIsLoggedAsAnError) {

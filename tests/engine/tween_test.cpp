@@ -79,6 +79,30 @@ TEST_F(TweenTest, SequencePlaysInOrderAndRunsCallbacksOnce) {
   EXPECT_FLOAT_EQ(node.LocalPosition().y, 1);
 }
 
+TEST_F(TweenTest, SequenceSkipsKilledAndPausedEntries) {
+  auto& node = Root().AddChild();
+  Sequence sequence(node);
+  auto killed = tween::MoveLocalX(node, 1, 0.5f);
+  auto paused = tween::MoveLocalY(node, 1, 0.5f);
+  sequence.Append(killed).Join(paused).Join(tween::MoveLocalZ(node, 1, 0.5f));
+  killed.Kill();
+  paused.Pause();
+  RunFor(1.0);
+  EXPECT_EQ(node.LocalPosition().x, 0);
+  EXPECT_EQ(node.LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(node.LocalPosition().z, 1);
+}
+
+TEST_F(TweenTest, EndlessLoopInASequencePlaysOnce) {
+  auto& node = Root().AddChild();
+  bool done = false;
+  Sequence sequence(node);
+  sequence.Append(tween::MoveLocalX(node, 1, 0.5f).Loops(-1)).AppendCallback([&] { done = true; });
+  RunFor(0.75);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(node.LocalPosition().x, 1);
+}
+
 TEST(Ease, EndsAreFixed) {
   for (auto ease : {Ease::Linear, Ease::InOutSine, Ease::OutCirc, Ease::OutCubic, Ease::InOutQuad, Ease::OutBack,
                     Ease::OutBounce, Ease::OutElastic}) {

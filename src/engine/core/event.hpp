@@ -69,10 +69,12 @@ class Event {
   }
 
   // Calls every listener subscribed when the call starts and still subscribed when its turn comes.
+  // A listener may destroy the event itself, so the call holds its own share of the state.
   void Invoke(Args... args) const {
-    auto snapshot = state_->listeners;
+    auto state = state_;
+    auto snapshot = state->listeners;
     for (auto& entry : snapshot) {
-      if (std::ranges::any_of(state_->listeners, [&](auto& l) { return l.id == entry.id; })) (*entry.listener)(args...);
+      if (std::ranges::any_of(state->listeners, [&](auto& l) { return l.id == entry.id; })) (*entry.listener)(args...);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine::log {
 namespace {
@@ -29,5 +30,10 @@ void SetThreshold(Severity severity) { threshold = severity; }
 int ErrorCount() { return errors; }
 
 void SetSink(Sink newSink) { sink = std::move(newSink); }
+
+void Fatal(std::string_view channel, std::string_view message) {
+  Write(Severity::Critical, channel, message);
+  std::abort();
+}
 
 }  // namespace engine::log

@@ -42,5 +42,8 @@ void Debug(std::string_view channel, fmt::format_string<Args...> format, Args&&.
   Write(Severity::Debug, channel, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// For a broken invariant that would corrupt state if the program went on, in every build type.
+[[noreturn]] void Fatal(std::string_view channel, std::string_view message);
+
 }  // namespace log
 }  // namespace engine

@@ -23,6 +23,7 @@ class Input {
   void Press(int id, glm::vec2 position);
   void Move(int id, glm::vec2 position);
   void Release(int id, glm::vec2 position);
+  // Ends every finger as cancelled, not released, so nothing held is clicked (the app going away).
   void CancelAll();
   void BackKey() { backPending_ = true; }
   void Wheel(float steps) { wheel_ += steps; }
@@ -46,10 +47,18 @@ class Input {
 
  private:
   struct Event {
-    enum class Kind { Press, Move, Release } kind;
+    enum class Kind { Press, Move, Release, Cancel } kind;
     int id;
     glm::vec2 position;
   };
+
+  void ForgetEndedTouches();
+  void ApplyPending();
+  bool Apply(const Event& event);  // false: the finger changed already this frame
+  void Begin(const Event& event);
+  void End(Touch& touch, const Event& event, TouchPhase phase);
+  void TrackPrimary();
+
   std::vector<Event> pending_;
   std::vector<Touch> touches_;
   int primaryId_ = -1;

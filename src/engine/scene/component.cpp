@@ -54,6 +54,8 @@ void Component::RunDisable() {
 }
 
 void Component::RunDestroy() {
+  if (tornDown_) return;
+  tornDown_ = true;
   RunDisable();
   destroyed_ = true;
   lifetime_.Cancel();

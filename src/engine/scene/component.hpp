@@ -52,7 +52,8 @@ class Component : public Trackable {
   bool awoken_ = false;
   bool running_ = false;  // OnEnable has run without a matching OnDisable
   bool started_ = false;
-  bool destroyed_ = false;
+  bool destroyed_ = false;  // asked to go; no longer found or updated
+  bool tornDown_ = false;   // OnDestroy has run and the lifetime token is cancelled
   CancellationSource lifetime_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace engine {
@@ -12,9 +13,7 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() {
   // Children first, then components, each told once.
   children_.clear();
-  for (auto& component : components_) {
-    if (!component->destroyed_) component->RunDestroy();
-  }
+  for (auto& component : components_) component->RunDestroy();
   components_.clear();
 }
 
@@ -40,13 +39,25 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
+bool Node::IsSelfOrAncestorOf(const Node& node) const {
+  for (const Node* n = &node; n; n = n->parent_) {
+    if (n == this) return true;
+  }
+  return false;
+}
+
 void Node::SetParent(Node& parent, bool keepWorld) {
   if (&parent == parent_) return;
+  // A node without a parent is owned by no one here (the root, or one not yet added), so there is
+  // nothing to hand over.
+  if (!parent_) return log::Error("Scene", "cannot reparent {}: it has no parent", Path());
+  if (IsSelfOrAncestorOf(parent)) {
+    return log::Error("Scene", "cannot put {} under itself or its descendant {}", Path(), parent.Path());
+  }
   glm::vec3 position = WorldPosition();
   glm::quat rotation = WorldRotation();
   glm::vec3 scale = LossyScale();
-  auto self = parent_ ? Detach() : nullptr;
-  Node& ref = parent.AddChild(std::move(self));
+  Node& ref = parent.AddChild(Detach());
   if (keepWorld) {
     ref.SetWorldPosition(position);
     ref.SetWorldRotation(rotation);
@@ -124,9 +135,7 @@ void Node::SetScene(Scene* scene) {
 
 void Node::RunDestroy() {
   for (auto& child : children_) child->RunDestroy();
-  for (auto& component : components_) {
-    if (!component->destroyed_) component->RunDestroy();
-  }
+  for (auto& component : components_) component->RunDestroy();
 }
 
 // Transform.

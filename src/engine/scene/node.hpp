@@ -49,7 +49,8 @@ class Node : public Trackable {
   Scene* GetScene() const { return scene_; }
   Node& AddChild(std::string name = {});
   Node& AddChild(std::unique_ptr<Node> child);
-  // Moves the node under another parent, keeping its world transform unless told otherwise.
+  // Moves the node under another parent, keeping its world transform unless told otherwise. Refuses,
+  // with an error logged, a parent within the node's own subtree and a node that has no parent.
   void SetParent(Node& parent, bool keepWorld = true);
   size_t ChildCount() const { return children_.size(); }
   Node& Child(size_t index) const { return *children_[index]; }
@@ -165,6 +166,7 @@ class Node : public Trackable {
   glm::vec2 AnchorBase() const;
   void RunDestroy();
   std::unique_ptr<Node> Detach();
+  bool IsSelfOrAncestorOf(const Node& node) const;
 
   std::string name_;
   Node* parent_ = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/scene/routines.hpp"
 
-#include <cassert>
-
+#include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
 
 namespace engine {
@@ -11,14 +10,14 @@ constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 Routines::Routines(const Clock& clock) : clock_(clock) {
-  assert(!current && "one routine scheduler at a time");
+  if (current) log::Fatal("Routines", "one routine scheduler at a time");
   current = this;
 }
 
 Routines::~Routines() { current = nullptr; }
 
 Routines& Routines::Current() {
-  assert(current);
+  if (!current) log::Fatal("Routines", "no routine scheduler exists");
   return *current;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/task/frame_loop.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/log.hpp"
 #include "engine/task/task.hpp"
@@ -17,7 +16,7 @@ constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 FrameLoop::FrameLoop(const Clock& clock) : clock_(clock) {
-  assert(!current && "one frame loop at a time");
+  if (current) log::Fatal("Task", "one frame loop at a time");
   current = this;
 }
 
@@ -37,7 +36,7 @@ FrameLoop::~FrameLoop() {
 }
 
 FrameLoop& FrameLoop::Current() {
-  assert(current);
+  if (!current) log::Fatal("Task", "no frame loop exists");
   return *current;
 }
 

@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -103,6 +104,7 @@ class [[nodiscard]] Task {
       bool await_ready() const noexcept { return !handle || handle.done(); }
       void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().continuation = awaiting; }
       T await_resume() {
+        if (!handle) throw std::logic_error("awaited an empty task (moved from or never started)");
         auto& promise = handle.promise();
         promise.observed = true;
         if (promise.error) std::rethrow_exception(promise.error);

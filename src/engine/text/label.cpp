@@ -26,6 +26,13 @@ uint32_t Fade(uint32_t color, float alpha) {
   return out;
 }
 
+// A copy of `value` changed by `edit`, so each setter names only the fields it sets.
+template <typename T, typename Edit>
+T With(T value, Edit edit) {
+  edit(value);
+  return value;
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view markup) { SetContent(text_.Parse(markup)); }
@@ -47,46 +54,34 @@ void Label::SetStyle(const TextStyle& style) {
 }
 
 void Label::SetFont(FontWeight weight) {
-  TextStyle style = style_;
-  style.weight = weight;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.weight = weight; }));
 }
 
 void Label::SetSize(float size) {
-  TextStyle style = style_;
-  style.size = size;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.size = size; }));
 }
 
 void Label::SetMinSize(float size) {
-  TextStyle style = style_;
-  style.minSize = size;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.minSize = size; }));
 }
 
 void Label::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
-  TextStyle style = style_;
-  style.horizontal = horizontal;
-  style.vertical = vertical;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) {
+    s.horizontal = horizontal;
+    s.vertical = vertical;
+  }));
 }
 
 void Label::SetWrap(bool wrap) {
-  TextStyle style = style_;
-  style.wrap = wrap;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.wrap = wrap; }));
 }
 
 void Label::SetLineSpacing(float spacing) {
-  TextStyle style = style_;
-  style.lineSpacing = spacing;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.lineSpacing = spacing; }));
 }
 
 void Label::SetDirection(TextDirection direction) {
-  TextStyle style = style_;
-  style.direction = direction;
-  SetStyle(style);
+  SetStyle(With(style_, [&](TextStyle& s) { s.direction = direction; }));
 }
 
 void Label::SetEffects(const TextEffects& effects) {
@@ -96,23 +91,21 @@ void Label::SetEffects(const TextEffects& effects) {
 }
 
 void Label::SetColor(Color color) {
-  TextEffects effects = effects_;
-  effects.color = color;
-  SetEffects(effects);
+  SetEffects(With(effects_, [&](TextEffects& e) { e.color = color; }));
 }
 
 void Label::SetOutline(float width, Color color) {
-  TextEffects effects = effects_;
-  effects.outlineWidth = width;
-  effects.outlineColor = color;
-  SetEffects(effects);
+  SetEffects(With(effects_, [&](TextEffects& e) {
+    e.outlineWidth = width;
+    e.outlineColor = color;
+  }));
 }
 
 void Label::SetShadow(glm::vec2 offset, Color color) {
-  TextEffects effects = effects_;
-  effects.shadowOffset = offset;
-  effects.shadowColor = color;
-  SetEffects(effects);
+  SetEffects(With(effects_, [&](TextEffects& e) {
+    e.shadowOffset = offset;
+    e.shadowColor = color;
+  }));
 }
 
 glm::vec2 Label::PreferredSize(float width) { return text_.PreferredSize(content_, style_, width); }

@@ -15,6 +15,23 @@ TweenRef Value(Node& node, T to, float seconds, Get get, Set set) {
       [from, target, to, set](float t) { set(*target, *from + (to - *from) * t); });
 }
 
+// One coordinate of the position, local or world, leaving the other two as they are then.
+template <bool World>
+TweenRef MoveAxis(Node& node, int axis, float to, float seconds) {
+  auto position = [](Node& n) { return World ? n.WorldPosition() : n.LocalPosition(); };
+  return Value(
+      node, to, seconds, [axis, position](Node& n) { return position(n)[axis]; },
+      [axis, position](Node& n, float v) {
+        auto p = position(n);
+        p[axis] = v;
+        if constexpr (World) {
+          n.SetWorldPosition(p);
+        } else {
+          n.SetLocalPosition(p);
+        }
+      });
+}
+
 glm::vec3 ShortWay(glm::vec3 from, glm::vec3 to) {
   return from + glm::vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
 }
@@ -27,32 +44,9 @@ TweenRef MoveLocal(Node& node, glm::vec3 to, float seconds) {
       [](Node& n, glm::vec3 v) { n.SetLocalPosition(v); });
 }
 
-TweenRef MoveLocalX(Node& node, float to, float seconds) {
-  return Value(
-      node, to, seconds, [](Node& n) { return n.LocalPosition().x; },
-      [](Node& n, float v) {
-        auto p = n.LocalPosition();
-        n.SetLocalPosition({v, p.y, p.z});
-      });
-}
-
-TweenRef MoveLocalY(Node& node, float to, float seconds) {
-  return Value(
-      node, to, seconds, [](Node& n) { return n.LocalPosition().y; },
-      [](Node& n, float v) {
-        auto p = n.LocalPosition();
-        n.SetLocalPosition({p.x, v, p.z});
-      });
-}
-
-TweenRef MoveLocalZ(Node& node, float to, float seconds) {
-  return Value(
-      node, to, seconds, [](Node& n) { return n.LocalPosition().z; },
-      [](Node& n, float v) {
-        auto p = n.LocalPosition();
-        n.SetLocalPosition({p.x, p.y, v});
-      });
-}
+TweenRef MoveLocalX(Node& node, float to, float seconds) { return MoveAxis<false>(node, 0, to, seconds); }
+TweenRef MoveLocalY(Node& node, float to, float seconds) { return MoveAxis<false>(node, 1, to, seconds); }
+TweenRef MoveLocalZ(Node& node, float to, float seconds) { return MoveAxis<false>(node, 2, to, seconds); }
 
 TweenRef MoveWorld(Node& node, glm::vec3 to, float seconds) {
   return Value(
@@ -60,23 +54,8 @@ TweenRef MoveWorld(Node& node, glm::vec3 to, float seconds) {
       [](Node& n, glm::vec3 v) { n.SetWorldPosition(v); });
 }
 
-TweenRef MoveWorldX(Node& node, float to, float seconds) {
-  return Value(
-      node, to, seconds, [](Node& n) { return n.WorldPosition().x; },
-      [](Node& n, float v) {
-        auto p = n.WorldPosition();
-        n.SetWorldPosition({v, p.y, p.z});
-      });
-}
-
-TweenRef MoveWorldY(Node& node, float to, float seconds) {
-  return Value(
-      node, to, seconds, [](Node& n) { return n.WorldPosition().y; },
-      [](Node& n, float v) {
-        auto p = n.WorldPosition();
-        n.SetWorldPosition({p.x, v, p.z});
-      });
-}
+TweenRef MoveWorldX(Node& node, float to, float seconds) { return MoveAxis<true>(node, 0, to, seconds); }
+TweenRef MoveWorldY(Node& node, float to, float seconds) { return MoveAxis<true>(node, 1, to, seconds); }
 
 TweenRef RotateLocal(Node& node, glm::vec3 euler, float seconds) {
   auto from = std::make_shared<glm::vec3>();

@@ -1,7 +1,8 @@
 #include "engine/tween/tween.hpp"
 
-#include <cassert>
 #include <cmath>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
@@ -85,14 +86,14 @@ void TweenRef::Kill(bool complete) {
 }
 
 TweenSystem::TweenSystem() {
-  assert(!current && "one tween system at a time");
+  if (current) log::Fatal("Tween", "one tween system at a time");
   current = this;
 }
 
 TweenSystem::~TweenSystem() { current = nullptr; }
 
 TweenSystem& TweenSystem::Current() {
-  assert(current);
+  if (!current) log::Fatal("Tween", "no tween system exists");
   return *current;
 }
 
@@ -168,7 +169,8 @@ Sequence::Sequence(Trackable& owner) : owner_(owner), entries_(std::make_shared<
     float time = progress * state->duration;
     for (auto& entry : *entries) {
       float local = time - entry.at;
-      if ((local < 0 && !entry.tween->started) || !entry.tween->owner) continue;
+      const auto& tween = *entry.tween;
+      if ((local < 0 && !tween.started) || !tween.owner || tween.finished || tween.paused) continue;
       bool atEnd = entry.tween->Goto(std::max(0.0f, local));
       if (atEnd && !entry.fired) {
         entry.fired = true;
@@ -183,6 +185,11 @@ Sequence::Sequence(Trackable& owner) : owner_(owner), entries_(std::make_shared<
 void Sequence::Place(float at, TweenRef tween) {
   auto s = tween.State();
   if (!s) return;
+  if (s->loops < 0) {
+    // A sequence has an end, so a tween that would never end plays its loop once here.
+    log::Warning("Tween", "a tween looping for ever was placed in a sequence; it plays once");
+    s->loops = 1;
+  }
   s->inSequence = true;
   std::erase(TweenSystem::Current().tweens_, s);
   entries_->push_back({at, s, false});

@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/image.hpp"
 #include "engine/scene/scene.hpp"
@@ -43,7 +44,13 @@ void EventSystem::SyncCanvases() {
 
 void EventSystem::SetBlocked(bool blocked) {
   blocked_ = blocked;
-  if (blocked) CancelAll();
+  if (!blocked) return;
+  // A handler that blocks runs while a pointer is in hand, so the cancel waits for the update's end.
+  if (updating_) {
+    cancelPending_ = true;
+  } else {
+    CancelAll();
+  }
 }
 
 void EventSystem::Collect(Node& node, glm::vec4 clip, bool interactable, std::vector<Target>& out, int order) {
@@ -146,7 +153,20 @@ PointerEvent EventSystem::MakeEvent(const Touch& touch) {
 
 void EventSystem::Update(float /*deltaSeconds*/) {
   SyncCanvases();
+  updating_ = true;
+  RouteTouches();
+  updating_ = false;
+  if (std::exchange(cancelPending_, false)) CancelAll();
+  std::erase_if(pointers_, [this](const Pointer& p) {
+    return std::ranges::none_of(input_.Touches(), [&](const Touch& t) {
+      return t.id == p.id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled;
+    });
+  });
+}
+
+void EventSystem::RouteTouches() {
   for (const auto& touch : input_.Touches()) {
+    if (cancelPending_) return;
     auto it = std::ranges::find(pointers_, touch.id, &Pointer::id);
     if (touch.phase == TouchPhase::Began) {
       if (!blocked_ && it == pointers_.end()) Begin(touch);
@@ -160,11 +180,6 @@ void EventSystem::Update(float /*deltaSeconds*/) {
       Move(*it, touch);
     }
   }
-  std::erase_if(pointers_, [this](const Pointer& p) {
-    return std::ranges::none_of(input_.Touches(), [&](const Touch& t) {
-      return t.id == p.id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled;
-    });
-  });
 }
 
 void EventSystem::Begin(const Touch& touch) {
@@ -180,7 +195,7 @@ void EventSystem::Begin(const Touch& touch) {
   if (press && !press->Interactable()) pointer.press = nullptr, press = nullptr;
   pointers_.push_back(pointer);
   if (auto* drag = dynamic_cast<DragHandler*>(pointer.drag.Get())) drag->OnInitializeDrag(pointers_.back().event);
-  if (press) {
+  if (press && !blocked_) {
     pointers_.back().pressing = true;
     press->OnPointerDown(pointers_.back().event);
   }
@@ -196,7 +211,7 @@ void EventSystem::Move(Pointer& pointer, const Touch& touch) {
     pointer.pressing = false;
     if (auto* drag = dynamic_cast<DragHandler*>(pointer.drag.Get())) drag->OnBeginDrag(pointer.event);
   }
-  if (pointer.dragging) {
+  if (pointer.dragging && !blocked_) {
     if (auto* drag = dynamic_cast<DragHandler*>(pointer.drag.Get())) drag->OnDrag(pointer.event);
   }
 }
@@ -221,7 +236,9 @@ void EventSystem::End(Pointer& pointer, const Touch& touch, bool cancelled) {
 }
 
 void EventSystem::CancelAll() {
-  for (auto& pointer : pointers_) {
+  // Taken out first: a handler here may block again.
+  auto pointers = std::exchange(pointers_, {});
+  for (auto& pointer : pointers) {
     if (auto* drag = dynamic_cast<DragHandler*>(pointer.drag.Get()); drag && pointer.dragging) {
       drag->OnEndDrag(pointer.event);
     }
@@ -229,7 +246,6 @@ void EventSystem::CancelAll() {
       press->OnPointerUp(pointer.event);
     }
   }
-  pointers_.clear();
 }
 
 }  // namespace engine::ui

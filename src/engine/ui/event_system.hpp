@@ -74,6 +74,8 @@ class EventSystem : public Component {
   void Collect(Node& node, glm::vec4 clip, bool interactable, std::vector<Target>& out, int order);
   const Target* TopmostAt(const std::vector<Target>& targets, glm::vec2 screen) const;
   PointerEvent MakeEvent(const Touch& touch);
+  // Handlers run with a pointer in hand, so nothing they do may add or remove pointers meanwhile.
+  void RouteTouches();
   void Begin(const Touch& touch);
   void Move(Pointer& pointer, const Touch& touch);
   void End(Pointer& pointer, const Touch& touch, bool cancelled);
@@ -84,6 +86,8 @@ class EventSystem : public Component {
   std::vector<Pointer> pointers_;
   Handle<Component> focus_;
   bool blocked_ = false;
+  bool updating_ = false;
+  bool cancelPending_ = false;
 };
 
 }  // namespace engine::ui

@@ -168,6 +168,60 @@ TEST_F(EventSystemTest, BlockingCancelsPressesAndStopsNewOnes) {
   EXPECT_EQ(clicks[0], 1);
 }
 
+// Records what it hears and blocks the event system at a chosen moment.
+class BlockingDrag : public ui::TouchArea, public ui::DragHandler {
+ public:
+  std::vector<std::string> heard;
+  void OnBeginDrag(const ui::PointerEvent&) override {
+    heard.push_back("begin");
+    system->SetBlocked(true);
+  }
+  void OnDrag(const ui::PointerEvent&) override { heard.push_back("drag"); }
+  void OnEndDrag(const ui::PointerEvent&) override { heard.push_back("end"); }
+  ui::EventSystem* system = nullptr;
+};
+
+TEST_F(EventSystemTest, HandlersMayBlockTheEventSystem) {
+  auto& button = AddButton(*canvas, "b", {0, 0});
+  Subscription block = button.clicked.Subscribe([&] { events->SetBlocked(true); });
+  AddButton(*canvas, "other", {300, 0});
+  engine.GetInput().Press(0, Screen({0, 0}));
+  engine.GetInput().Press(1, Screen({300, 0}));
+  Step();
+  engine.GetInput().Release(0, Screen({0, 0}));
+  engine.GetInput().Release(1, Screen({300, 0}));
+  Step();
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+  EXPECT_FALSE(button.Pressed());
+  events->SetBlocked(false);
+
+  auto& area = Box(*canvas, "area", {0, -400}, {400, 200}).Add<BlockingDrag>();
+  area.system = events;
+  Drag(Screen({0, -400}), Screen({200, -400}), 4);
+  EXPECT_EQ(area.heard, (std::vector<std::string>{"begin", "end"}));
+}
+
+TEST_F(EventSystemTest, FastDoubleTapClicksTwice) {
+  AddButton(*canvas, "b", {0, 0});
+  for (int i = 0; i < 2; ++i) {
+    engine.GetInput().Press(0, Screen({0, 0}));
+    engine.GetInput().Release(0, Screen({0, 0}));
+  }
+  Step(5);
+  EXPECT_EQ(clicks[0], 2);
+}
+
+TEST_F(EventSystemTest, CancelledInputReleasesWithoutClicking) {
+  auto& button = AddButton(*canvas, "b", {0, 0});
+  engine.GetInput().Press(0, Screen({0, 0}));
+  Step();
+  ASSERT_TRUE(button.Pressed());
+  engine.GetInput().CancelAll();
+  Step(2);
+  EXPECT_FALSE(button.Pressed());
+  EXPECT_EQ(clicks[0], 0);
+}
+
 TEST_F(EventSystemTest, PressSquashesTintsAndSoundsThenSpringsBack) {
   int sounds = 0;
   ui::Selectable::SetPressSound([&] { ++sounds; });
