@@ -39,11 +39,19 @@ ButtonSpec Button(std::string name, ButtonColor color, std::function<void()> onC
   return spec;
 }
 
-GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
-  auto& body = Picture(parent, spec.name, ButtonBody(spec.color), spec.place);
+namespace {
+// The body that a touch presses, with its control.
+GameButton MakeBody(engine::Node& parent, const ButtonSpec& spec, const engine::SpriteFrame& picture) {
+  auto& body = Picture(parent, spec.name, picture, spec.place);
   body.raycastTarget = true;
   auto& node = body.GetNode();
-  GameButton button{node, MakeControl(node, spec), body};
+  return GameButton{node, MakeControl(node, spec), body};
+}
+}  // namespace
+
+GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
+  GameButton button = MakeBody(parent, spec, ButtonBody(spec.color));
+  auto& node = button.node;
   const ButtonTone& tone = palette::Tone(spec.color);
   glm::vec2 size = node.Size();
   float raise = size.y * kFaceRaise;
@@ -76,10 +84,8 @@ GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
 }
 
 GameButton MakeRoundButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
-  auto& body = Picture(parent, spec.name, RoundBody(spec.color), spec.place);
-  body.raycastTarget = true;
-  auto& node = body.GetNode();
-  GameButton button{node, MakeControl(node, spec), body};
+  GameButton button = MakeBody(parent, spec, RoundBody(spec.color));
+  auto& node = button.node;
   glm::vec2 size = node.Size();
   float raise = size.y * kFaceRaise * 0.6f;
   if (spec.icon) {
@@ -93,11 +99,7 @@ GameButton MakeRoundButton(Kit& kit, engine::Node& parent, const ButtonSpec& spe
 }
 
 GameButton MakeCloseButton(engine::Node& parent, std::string name, const Place& place, std::function<void()> onClick) {
-  auto& body = Picture(parent, std::move(name), art::ui::close, place);
-  body.raycastTarget = true;
-  auto& node = body.GetNode();
-  ButtonSpec spec{.onClick = std::move(onClick)};
-  return GameButton{node, MakeControl(node, spec), body};
+  return MakeBody(parent, {.name = std::move(name), .place = place, .onClick = std::move(onClick)}, art::ui::close);
 }
 
 }  // namespace widgets

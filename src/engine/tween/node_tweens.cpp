@@ -57,31 +57,28 @@ TweenRef MoveWorld(Node& node, glm::vec3 to, float seconds) {
 TweenRef MoveWorldX(Node& node, float to, float seconds) { return MoveAxis<true>(node, 0, to, seconds); }
 TweenRef MoveWorldY(Node& node, float to, float seconds) { return MoveAxis<true>(node, 1, to, seconds); }
 
-TweenRef RotateLocal(Node& node, glm::vec3 euler, float seconds) {
+template <bool World>
+TweenRef Rotate(Node& node, glm::vec3 euler, float seconds) {
   auto from = std::make_shared<glm::vec3>();
   auto change = std::make_shared<glm::vec3>();
   Node* target = &node;
   return TweenSystem::Current().Add(
       node, seconds,
       [from, change, target, euler] {
-        *from = target->LocalEuler();
+        *from = World ? target->WorldEuler() : target->LocalEuler();
         *change = ShortWay(*from, euler) - *from;
       },
-      [from, change, target](float t) { target->SetLocalEuler(*from + *change * t); });
+      [from, change, target](float t) {
+        if constexpr (World) {
+          target->SetWorldEuler(*from + *change * t);
+        } else {
+          target->SetLocalEuler(*from + *change * t);
+        }
+      });
 }
 
-TweenRef RotateWorld(Node& node, glm::vec3 euler, float seconds) {
-  auto from = std::make_shared<glm::vec3>();
-  auto change = std::make_shared<glm::vec3>();
-  Node* target = &node;
-  return TweenSystem::Current().Add(
-      node, seconds,
-      [from, change, target, euler] {
-        *from = target->WorldEuler();
-        *change = ShortWay(*from, euler) - *from;
-      },
-      [from, change, target](float t) { target->SetWorldEuler(*from + *change * t); });
-}
+TweenRef RotateLocal(Node& node, glm::vec3 euler, float seconds) { return Rotate<false>(node, euler, seconds); }
+TweenRef RotateWorld(Node& node, glm::vec3 euler, float seconds) { return Rotate<true>(node, euler, seconds); }
 
 TweenRef ScaleLocal(Node& node, glm::vec3 to, float seconds) {
   return Value(
