@@ -6,15 +6,14 @@
 #include <typeindex>
 
 #include "foundation/bus/subsystem.hpp"
+#include "foundation/localization/text_format.hpp"
 
 namespace foundation {
-
-enum class TextCase { Default, Upper, Lower, Title };
 
 // What Localize may carry besides a bare key.
 struct LocalizeRequest {
   std::string key;
-  TextCase textCase = TextCase::Default;
+  TextCase textCase = TextCase::AsIs;
 };
 
 class LocalizationService : public Subsystem {
@@ -23,7 +22,7 @@ class LocalizationService : public Subsystem {
   void AddSupportedCommandGroups() override { commands.push_back(&LocalizationCommands::group); }
   std::any ExecuteCommand(const Command& command, const std::any& parameters) override {
     if (&command != &LocalizationCommands::Localize) return {};
-    if (const auto* key = std::any_cast<std::string>(&parameters)) return Localize(*key, TextCase::Default);
+    if (const auto* key = std::any_cast<std::string>(&parameters)) return Localize(*key, TextCase::AsIs);
     if (const auto* request = std::any_cast<LocalizeRequest>(&parameters)) {
       return Localize(request->key, request->textCase);
     }

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/dispatcher.hpp"
-#include "foundation/localization/localization_commands.hpp"
 #include "foundation/localization/localization_system.hpp"
 #include "foundation/localization/text_format.hpp"
 #include "foundation/localization/time_texts.hpp"
@@ -68,9 +67,7 @@ TEST_F(LocalizationTest, ExpandsCommaAndLineBreakThenFillsAndCases) {
   EXPECT_EQ(system.Localize("escapes"), "one, two\nthree");
   std::array arguments{TextArgument(5), TextArgument("ten")};
   EXPECT_EQ(system.Localize("score", TextCase::UPPERCASE, arguments), "SCORE 5 OF TEN");
-  LocalizationCommands commands(system);
-  EXPECT_EQ(commands.LocalizeFormatted("score", std::array{TextArgument(7)}), "Score 7 of {1}");
-  EXPECT_TRUE(commands.Enabled());
+  EXPECT_EQ(system.Localize("score", TextCase::AsIs, std::array{TextArgument(7)}), "Score 7 of {1}");
 }
 
 TEST(TextFormatTest, PlaceholdersWithoutArgumentsAndStrayBracesStayAsText) {

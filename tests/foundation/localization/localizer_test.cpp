@@ -7,7 +7,7 @@
 #include "engine/render/texture_store.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/text/utf8.hpp"
-#include "foundation/localization/localization_commands.hpp"
+#include "foundation/localization/localization_service.hpp"
 #include "foundation/localization/localizer.hpp"
 
 namespace foundation {
@@ -31,8 +31,9 @@ class LocalizerTest : public engine::testing::EngineTest {
   LanguageVariable current{registry, {"CurrentLanguage", "current_language"}, Language::English};
   NoLocale locale;
   LocalizationSystem system{current, Texts(), locale};
-  LocalizationCommands commands{system};
-  Localizer localizer{[this](std::string_view key) { return commands.Localize(key); }, &system};
+  LocalizationSubsystem service{system};
+  Localizer localizer{[this](std::string_view key) { return service.Localize(std::string(key), TextCase::AsIs); },
+                      &system};
   engine::TextureStore textures;
   engine::TextSystem text{textures};
   engine::Node& node = Root().AddChild("label");
