@@ -80,7 +80,8 @@ TEST_F(LocalizerTest, FillsTheArgumentsGivenAndIgnoresASecondWithoutAFirst) {
 
 TEST_F(LocalizerTest, WithoutASystemTheDirectionIsLeftAlone) {
   system.SetLanguage(Language::Arabic);
-  Localizer unbound([this](std::string_view key) { return commands.Localize(key); }, nullptr);
+  Localizer unbound([this](std::string_view key) { return service.Localize(std::string(key), TextCase::AsIs); },
+                    nullptr);
   label.SetDirection(engine::TextDirection::Auto);
   EXPECT_EQ(unbound.Localize("pair", label, 3, 4), "3 ضد 4");
   EXPECT_EQ(label.Style().direction, engine::TextDirection::Auto);
