@@ -1,6 +1,9 @@
 #include "foundation/localization/language.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace foundation {
@@ -38,16 +41,27 @@ std::optional<Language> ParseLanguage(std::string_view name) {
 
 bool IsRightToLeft(Language language) { return language == Language::Arabic; }
 
-std::string LanguageSerializer::Serialize(Language value) { return std::to_string(static_cast<int>(value)); }
+namespace {
+// The stored names of the languages, as the stored form writes an enumeration member.
+constexpr std::array<std::pair<Language, std::string_view>, 5> kMemberNames = {{{Language::Arabic, "Arabic"},
+                                                                                {Language::English, "English"},
+                                                                                {Language::Portuguese, "Portuguese"},
+                                                                                {Language::Spanish, "Spanish"},
+                                                                                {Language::Unknown, "Unknown"}}};
+}  // namespace
+
+std::string LanguageSerializer::Serialize(Language value) {
+  auto it = std::ranges::find(kMemberNames, value, &std::pair<Language, std::string_view>::first);
+  return std::string(it == kMemberNames.end() ? "Unknown" : it->second);
+}
 
 Language LanguageSerializer::Deserialize(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return Language::Unknown;
-  size_t used = 0;
-  int number = std::stoi(*text, &used);  // throws on text that is no number
-  if (used != text->size()) throw std::invalid_argument("not a language number");
-  auto language = static_cast<Language>(number);
-  bool known = language == Language::Unknown || std::ranges::find(kLanguages, language) != kLanguages.end();
-  return known ? language : Language::Unknown;
+  std::string_view name = text ? std::string_view(*text) : std::string_view();
+  auto it = std::ranges::find(kMemberNames, name, &std::pair<Language, std::string_view>::second);
+  if (it != kMemberNames.end()) return it->first;
+  engine::log::Error(
+      "Core", "The passed in string: [{}] is not an ENUM and you are trying to parse it. Use TryParse instead.", name);
+  return Language::Unknown;
 }
 
 }  // namespace foundation

@@ -22,9 +22,10 @@ std::string_view LanguageName(Language language);
 std::optional<Language> ParseLanguage(std::string_view name);
 bool IsRightToLeft(Language language);
 
+// Stored as the member's name ("English"); a name that is none reads as Unknown, with an error line.
 struct LanguageSerializer {
   static std::string Serialize(Language value);
-  static Language Deserialize(const std::optional<std::string>& text);  // unreadable: throws
+  static Language Deserialize(const std::optional<std::string>& text);
 };
 
 using LanguageVariable = Variable<Language, LanguageSerializer>;

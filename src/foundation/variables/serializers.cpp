@@ -96,16 +96,6 @@ platform::CalendarTime DateTimeSerializer::Deserialize(const Text& text) {
   return normal;
 }
 
-std::string LanguageSerializer::Serialize(SystemLanguage value) { return std::string(LanguageName(value)); }
-
-SystemLanguage LanguageSerializer::Deserialize(const Text& text) {
-  if (auto language = LanguageFromName(text.value_or(std::string()))) return *language;
-  engine::log::Error("Core",
-                     "The passed in string: [{}] is not an ENUM and you are trying to parse it. Use TryParse instead.",
-                     text.value_or(std::string()));
-  return SystemLanguage{};
-}
-
 std::string ColorSerializer::Serialize(const engine::Color& value) {
   return fmt::format("#{:02X}{:02X}{:02X}", ChannelByte(value.r), ChannelByte(value.g), ChannelByte(value.b));
 }

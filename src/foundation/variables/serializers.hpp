@@ -58,11 +58,6 @@ struct DateTimeSerializer {
 };
 
 // The member's name; an unknown name is logged and reads as the first member.
-struct LanguageSerializer {
-  static std::string Serialize(SystemLanguage value);
-  static SystemLanguage Deserialize(const Text& text);
-};
-
 // "#RRGGBB" without alpha; reading takes an alpha pair when one follows. A text of the wrong length
 // or with a digit that is not hexadecimal throws.
 struct ColorSerializer {
@@ -102,7 +97,6 @@ using DoubleVariable = Variable<double, DoubleSerializer>;
 using StringVariable = Variable<std::optional<std::string>, StringSerializer>;
 using UserIdVariable = StringVariable;
 using DateTimeVariable = Variable<platform::CalendarTime, DateTimeSerializer>;
-using LanguageVariable = Variable<SystemLanguage, LanguageSerializer>;
 using ColorVariable = Variable<engine::Color, ColorSerializer>;
 using BigIntegerVariable = Variable<BigInteger, BigIntegerSerializer>;
 using ObscuredIntVariable = Variable<ObscuredInt, ObscuredIntSerializer>;

@@ -6,8 +6,6 @@
 namespace foundation {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLanguageNames = {"English", "Spanish", "Portuguese", "Arabic"};
-
 // A fresh mask per value, from a generator seeded once: masking hides the number, it is no cipher.
 uint32_t FreshMask() {
   static uint32_t state = std::random_device()();
@@ -16,15 +14,6 @@ uint32_t FreshMask() {
 }
 
 }  // namespace
-
-std::string_view LanguageName(SystemLanguage language) { return kLanguageNames.at(static_cast<size_t>(language)); }
-
-std::optional<SystemLanguage> LanguageFromName(std::string_view name) {
-  for (size_t i = 0; i < kLanguageNames.size(); ++i) {
-    if (kLanguageNames[i] == name) return static_cast<SystemLanguage>(i);
-  }
-  return std::nullopt;
-}
 
 BigInteger::BigInteger(int64_t value) : digits_(std::to_string(value)) {}
 

@@ -1,6 +1,5 @@
-// Value types of our own that stored variables hold: the language of the texts, an integer of any
-// size kept as its decimal digits, and an integer kept masked in memory so that a memory scanner
-// does not find the plain number.
+// Value types of our own that stored variables hold: an integer of any size kept as its decimal digits, and an integer
+// kept masked in memory so that a memory scanner does not find the plain number.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +8,6 @@
 #include <string_view>
 
 namespace foundation {
-
-// The languages the game knows; the first is what an unknown name reads as.
-enum class SystemLanguage : uint8_t { English, Spanish, Portuguese, Arabic };
-
-std::string_view LanguageName(SystemLanguage language);
-std::optional<SystemLanguage> LanguageFromName(std::string_view name);
 
 // An integer of any size: an optional minus sign and decimal digits without leading zeros.
 class BigInteger {

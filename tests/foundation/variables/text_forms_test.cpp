@@ -4,6 +4,7 @@
 
 #include "engine/core/dispatcher.hpp"
 #include "engine/core/log.hpp"
+#include "foundation/localization/language.hpp"
 #include "foundation/variables/collection_serializers.hpp"
 
 namespace foundation {
@@ -51,13 +52,14 @@ TEST(TextForms, NumbersOfEveryKind) {
   EXPECT_EQ(ObscuredIntSerializer::Serialize(ObscuredIntSerializer::Deserialize("-42")), "-42");
 }
 
-TEST(TextForms, AnUnknownLanguageIsTheFirstAndLogged) {
+TEST(TextForms, LanguagesAreStoredByNameAndAnUnknownNameIsLogged) {
   std::vector<std::string> errors;
   engine::log::SetSink([&](engine::Severity severity, std::string_view, std::string_view line) {
     if (severity == engine::Severity::Error) errors.emplace_back(line);
   });
-  EXPECT_EQ(LanguageSerializer::Deserialize("Arabic"), SystemLanguage::Arabic);
-  EXPECT_EQ(LanguageSerializer::Deserialize("Klingon"), SystemLanguage::English);
+  EXPECT_EQ(LanguageSerializer::Deserialize("Arabic"), Language::Arabic);
+  EXPECT_EQ(LanguageSerializer::Serialize(Language::Spanish), "Spanish");
+  EXPECT_EQ(LanguageSerializer::Deserialize("Klingon"), Language::Unknown);
   engine::log::SetSink({});
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],
