@@ -79,6 +79,11 @@ void AudioSystem::Stop(AudioData& data) {
   }
 }
 
+engine::VoiceId AudioSystem::DedicatedVoice(std::string_view clip) const {
+  auto found = audioSources_.find(clip);
+  return found == audioSources_.end() ? engine::VoiceId{} : found->second->voice;
+}
+
 const ClipData* AudioSystem::PickClip(const AudioData& data) {
   const auto& clips = data.Clips();
   if (clips.empty()) return nullptr;

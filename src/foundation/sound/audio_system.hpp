@@ -56,7 +56,8 @@ class AudioSystem : public engine::Trackable {
   static float FromDb(float db) { return engine::Audio::LevelFromDb(db); }
 
   bool IsPlaying(std::string_view clip) const { return playingClips_.contains(clip); }
-  bool HasDedicatedSource(std::string_view clip) const { return audioSources_.contains(clip); }
+  // The voice of a clip's dedicated source; invalid before its start frame or after a stop.
+  engine::VoiceId DedicatedVoice(std::string_view clip) const;
   double RealTime() const { return services_.clock.RealTime(); }
   engine::Routines& GetRoutines() { return services_.routines; }
 
