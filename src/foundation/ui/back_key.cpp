@@ -8,8 +8,9 @@ bool CloseNewestPopup(UISystem& system) {
   return true;
 }
 
-void BackKeyHandler::Update(float /*deltaSeconds*/) {
-  if (input_.BackPressed() && !CloseNewestPopup(system_)) unhandled.Invoke();
-}
+BackKeyHandler::BackKeyHandler(engine::Event<>& backPressed, UISystem& system)
+    : system_(system), pressed_(backPressed.Subscribe([this] {
+        if (!CloseNewestPopup(system_)) unhandled.Invoke();
+      })) {}
 
 }  // namespace foundation

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "engine/core/event.hpp"
-#include "engine/input/input.hpp"
-#include "engine/scene/component.hpp"
 #include "foundation/ui/ui_state.hpp"
 
 namespace foundation {
@@ -12,17 +10,15 @@ namespace foundation {
 // Closes the newest popup; false, changing nothing, when none is open.
 bool CloseNewestPopup(UISystem& system);
 
-class BackKeyHandler : public engine::Component {
+class BackKeyHandler {
  public:
-  BackKeyHandler(engine::Input& input, UISystem& system) : input_(input), system_(system) {}
+  // `backPressed` is raised once for each press of the key (the main dispatcher's onBackPressed).
+  BackKeyHandler(engine::Event<>& backPressed, UISystem& system);
   engine::Event<> unhandled;
 
- protected:
-  void Update(float deltaSeconds) override;
-
  private:
-  engine::Input& input_;
   UISystem& system_;
+  engine::Subscription pressed_;
 };
 
 }  // namespace foundation

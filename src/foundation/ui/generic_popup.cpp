@@ -9,7 +9,7 @@ UIBehaviour_GenericPopup::UIBehaviour_GenericPopup(UISystem& system, UIStatePopu
 void UIBehaviour_GenericPopup::OnEnable() {
   UIBehaviour::OnEnable();
   raised_ = services_.popupEvent.Subscribe(
-      [this](std::string title, std::string message, std::vector<GenericPopupButton> buttons) {
+      [this](const std::string& title, const std::string& message, const std::vector<GenericPopupButton>& buttons) {
         Show(title, message, buttons);
       });
 }

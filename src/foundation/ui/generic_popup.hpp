@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/ui/signals.hpp"
+#include "foundation/events/payloads.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 
 namespace foundation {

@@ -11,32 +11,9 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/events/payloads.hpp"
 
 namespace foundation {
-
-struct HighlightData {
-  std::vector<engine::Handle<engine::Node>> objectsToHighlight;
-  std::function<void()> onFaderClicked;
-  // Whether the lifted objects still take touches.
-  bool addGraphicRaycaster = true;
-  std::optional<float> opacity;
-  // Shows the fader at once instead of fading it in.
-  bool instant = false;
-  // Whether the fader takes taps; without it touches pass through to what lies below.
-  bool addGraphicRaycasterFader = true;
-  bool overrideOldHighlight = true;
-};
-
-class HighlightObjectEvent : public engine::Event<const HighlightData&> {
- public:
-  using engine::Event<const HighlightData&>::Invoke;
-  void Invoke(std::vector<engine::Handle<engine::Node>> objectsToHighlight, std::function<void()> onFaderClicked,
-              bool addGraphicRaycaster = true, std::optional<float> opacity = {}, bool instant = false,
-              bool addGraphicRaycasterFader = true) {
-    Invoke(HighlightData{std::move(objectsToHighlight), std::move(onFaderClicked), addGraphicRaycaster, opacity,
-                         instant, addGraphicRaycasterFader});
-  }
-};
 
 // Put on a node that fills the canvas; `order` is the fader's sorting order, above every screen.
 class TutorialHighlighter : public engine::Component {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/task/task.hpp"
-#include "foundation/ui/signals.hpp"
+#include "foundation/events/processes.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "foundation/variables/serializers.hpp"
 #include "platform/wall_clock.hpp"

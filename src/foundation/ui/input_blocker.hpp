@@ -5,7 +5,7 @@
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/event_system.hpp"
-#include "foundation/ui/signals.hpp"
+#include "foundation/events/processes.hpp"
 
 namespace foundation {
 

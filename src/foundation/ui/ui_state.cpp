@@ -23,8 +23,8 @@ bool IsPopup(const UIStateBase* state) { return dynamic_cast<const UIStatePopup*
 bool IsPassivePopup(const UIStateBase* state) { return dynamic_cast<const UIStatePassivePopup*>(state) != nullptr; }
 bool IsScreen(const UIStateBase* state) { return dynamic_cast<const UIState*>(state) != nullptr; }
 
-UISystem::UISystem(UIStatePopup& emptyPopup, UIConfig config, AnalyticsLog analytics)
-    : emptyPopup_(emptyPopup), config_(std::move(config)), analytics_(std::move(analytics)) {}
+UISystem::UISystem(UIStatePopup& emptyPopup, CustomAnalyticsShortcuts& analytics, UIConfig config)
+    : emptyPopup_(emptyPopup), config_(std::move(config)), analytics_(analytics) {}
 
 void UISystem::ChangeState(UIStateBase* newState, bool /*alsoRemoveLastState*/) {
   initialised_ = true;
@@ -43,9 +43,8 @@ void UISystem::SetState(UIStateBase* newState, bool viaBack) {
   }
   UIStateBase* previous = current_;
   const bool previousWasPopup = IsPopup(previous);
-  if (analytics_) {
-    analytics_("screen_change", {{"from", previous ? previous->Name() : std::string()}, {"to", newState->Name()}});
-  }
+  analytics_.LogEvent("screen_change", {Parameter("from", previous ? previous->Name() : std::string()),
+                                        Parameter("to", newState->Name())});
   current_ = newState;
   onStateChanged.Invoke(*newState, previousWasPopup);
   onStatesWillTransition.Invoke(previous, *newState);

@@ -10,7 +10,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/routines.hpp"
-#include "foundation/ui/signals.hpp"
+#include "foundation/bus/analytics.hpp"
 
 namespace engine {
 class Component;
@@ -85,7 +85,7 @@ struct UIConfig {
 class UISystem {
  public:
   // `emptyPopup` stands for no popup at all; it is shown when the history runs out.
-  UISystem(UIStatePopup& emptyPopup, UIConfig config = {}, AnalyticsLog analytics = {});
+  UISystem(UIStatePopup& emptyPopup, CustomAnalyticsShortcuts& analytics, UIConfig config = {});
 
   UIStateBase* CurrentState() const { return current_; }
   UIStatePopup& EmptyPopup() const { return emptyPopup_; }
@@ -120,7 +120,7 @@ class UISystem {
 
   UIStatePopup& emptyPopup_;
   UIConfig config_;
-  AnalyticsLog analytics_;
+  CustomAnalyticsShortcuts& analytics_;
   UIStateBase* current_ = nullptr;
   std::vector<UIStateBase*> states_;
   bool initialised_ = false;

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/engine_fixture.hpp"
+#include "foundation/ui/analytics_recorder.hpp"
 #include "foundation/ui/ui_state.hpp"
 
 namespace foundation {
 namespace {
 
-struct Logged {
+struct Logged {  // one "screen_change"
   std::string from, to;
   friend bool operator==(const Logged&, const Logged&) = default;
 };
@@ -18,16 +19,24 @@ struct Logged {
 class UISystemTest : public engine::testing::EngineTest {
  protected:
   explicit UISystemTest(UIConfig config = {.removeStateLoops = true})
-      : system(empty, std::move(config), [this](std::string_view name, std::vector<Parameter> parameters) {
-          ASSERT_EQ(name, "screen_change");
-          ASSERT_EQ(parameters.size(), 2u);
-          EXPECT_EQ(parameters[0].name, "from");
-          EXPECT_EQ(parameters[1].name, "to");
-          logged.push_back({std::get<std::string>(parameters[0].value), std::get<std::string>(parameters[1].value)});
-        }) {
+      : system(empty, analytics.shortcuts, std::move(config)) {
     for (UIStateBase* state : std::initializer_list<UIStateBase*>{&home, &shop, &settings, &rate, &toast}) {
       state->SetSystem(&system);
     }
+  }
+
+  // The "from" and "to" of every screen change so far.
+  std::vector<Logged> Changes() const {
+    std::vector<Logged> changes;
+    for (const auto& [name, parameters] : analytics.recorder.events) {
+      EXPECT_EQ(name, "screen_change");
+      EXPECT_EQ(parameters.size(), 2u);
+      EXPECT_EQ(parameters[0].parameterName, "from");
+      EXPECT_EQ(parameters[1].parameterName, "to");
+      changes.push_back(
+          {std::get<std::string>(parameters[0].parameterValue), std::get<std::string>(parameters[1].parameterValue)});
+    }
+    return changes;
   }
 
   std::vector<std::string> History() const {
@@ -39,11 +48,11 @@ class UISystemTest : public engine::testing::EngineTest {
     for (auto* state : states) state->Activate();
   }
 
+  testing::RecordedAnalytics analytics;
   UIStatePopup empty{"empty"};
   UIState home{"home"}, shop{"shop"};
   UIStatePopup settings{"settings"}, rate{"rate"};
   UIStatePassivePopup toast{"toast"};
-  std::vector<Logged> logged;
   UISystem system;
 };
 
@@ -89,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UISystemTest, BackFromAPopupLogsTheChangeFromItToTheScreen) {
   Open({&home, &settings});
   system.OnBack();
-  EXPECT_EQ(logged, (std::vector<Logged>{{"", "home"}, {"home", "settings"}, {"settings", "home"}}));
+  EXPECT_EQ(Changes(), (std::vector<Logged>{{"", "home"}, {"home", "settings"}, {"settings", "home"}}));
 }
 
 TEST_F(UISystemTest, CallbacksGiveTheNewStateThenThePairAndTheEarlierPopupFlag) {
@@ -113,11 +122,11 @@ TEST_F(UISystemTest, BackToTheScreenLeavesPopupsInPlace) {
   EXPECT_EQ(History(), (std::vector<std::string>{"home", "settings"}));
   EXPECT_EQ(system.CurrentState(), &home);
 
-  logged.clear();
+  const size_t changes = Changes().size();
   system.OnBack_Screen();  // the last screen goes, and none is left to show
   EXPECT_EQ(History(), (std::vector<std::string>{"settings"}));
   EXPECT_EQ(system.CurrentState(), &home);
-  EXPECT_TRUE(logged.empty());
+  EXPECT_EQ(Changes().size(), changes);
 
   system.OnBack_Screen();  // no screen at all: nothing changes
   EXPECT_EQ(History(), (std::vector<std::string>{"settings"}));
@@ -139,7 +148,7 @@ TEST_F(UISystemTest, ClearingPopupsShowsTheEmptyPopupAndDropsThemAll) {
   system.ClearAllPopups();
   EXPECT_EQ(History(), (std::vector<std::string>{"home"}));
   EXPECT_EQ(system.CurrentState(), &empty);
-  EXPECT_EQ(logged.back(), (Logged{"rate", "empty"}));
+  EXPECT_EQ(Changes().back(), (Logged{"rate", "empty"}));
   EXPECT_EQ(&system.GetLastPopup(), &empty);
 }
 
@@ -151,7 +160,8 @@ TEST_F(UISystemTest, LastPopupIsTheNewestOfAnyKind) {
 TEST(UISystemConfigTest, ListedStatesEmptyTheHistory) {
   UIStatePopup empty{"empty"};
   UIState home{"home"}, shop{"shop"};
-  UISystem system(empty, {.resetHistoryForStates = {&home}});
+  testing::RecordedAnalytics analytics;
+  UISystem system(empty, analytics.shortcuts, {.resetHistoryForStates = {&home}});
   home.SetSystem(&system);
   shop.SetSystem(&system);
   shop.Activate();
@@ -165,7 +175,7 @@ TEST_F(UISystemTest, AStateWithoutASystemDoesNothing) {
   loose.Activate();
   system.ChangeState(nullptr);
   EXPECT_EQ(system.CurrentState(), nullptr);
-  EXPECT_TRUE(logged.empty());
+  EXPECT_TRUE(Changes().empty());
 }
 
 TEST_F(UISystemTest, DelayedActivationWaitsItsTime) {
