@@ -81,6 +81,7 @@ void UIBehaviour::ActivateContent() {
   StopTransition();
   if (content && deactivateContent) content->SetActive(true);
   if (content) running_ = currentTransition_->Open(*content);
+  for (auto* part : Animateables()) part->AnimateOpen();
   for (auto* component : Components()) {
     try {
       component->Activated();
@@ -105,6 +106,7 @@ void UIBehaviour::DeactivateContent() {
   SetEnabled(deactivateBeforeTransition_, false);
   StopTransition();
   if (content) running_ = currentTransition_->Close(*content);
+  for (auto* part : Animateables()) part->AnimateClose();
   for (auto* component : Components()) component->Deactivated();
 }
 
@@ -144,6 +146,17 @@ std::vector<UIBehaviour_Component*> UIBehaviour::Components() const {
   GetNode().GetInChildren(all, true);
   std::erase_if(all, [this](UIBehaviour_Component* c) { return c->Behaviour() != this; });
   return all;
+}
+
+std::vector<UIAnimateable*> UIBehaviour::Animateables() const {
+  std::vector<engine::Component*> all;
+  GetNode().GetInChildren(all, true);
+  std::vector<UIAnimateable*> parts;
+  for (auto* component : all) {
+    auto* part = dynamic_cast<UIAnimateable*>(component);
+    if (part && component->GetNode().GetInParents<UIBehaviour>() == this) parts.push_back(part);
+  }
+  return parts;
 }
 
 void UIBehaviour::Collect(const std::vector<ComponentMatcher>& kinds,

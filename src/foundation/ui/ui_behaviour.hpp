@@ -19,6 +19,15 @@ namespace foundation {
 
 class UIBehaviour_Component;
 
+// A part of a screen with its own entrance, such as a panel that drops in or a badge that pops: its
+// root starts it each time it opens and closes, in tree order.
+class UIAnimateable {
+ public:
+  virtual ~UIAnimateable() = default;
+  virtual void AnimateOpen() = 0;
+  virtual void AnimateClose() = 0;
+};
+
 class UIBehaviour : public engine::Component {
  public:
   UIBehaviour(UISystem& system, std::vector<const UIStateBase*> activeStates,
@@ -56,6 +65,7 @@ class UIBehaviour : public engine::Component {
   void SetFocus(bool focused);
   void StopTransition();
   std::vector<UIBehaviour_Component*> Components() const;
+  std::vector<UIAnimateable*> Animateables() const;
   void Collect(const std::vector<ComponentMatcher>& kinds, std::vector<engine::Handle<engine::Component>>& out);
   static void SetEnabled(std::vector<engine::Handle<engine::Component>>& list, bool enabled);
 

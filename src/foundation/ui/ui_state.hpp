@@ -91,6 +91,8 @@ class UISystem {
   UIStatePopup& EmptyPopup() const { return emptyPopup_; }
   const std::vector<UIStateBase*>& History() const { return states_; }
   const UIConfig& Config() const { return config_; }
+  // Set by the first change of state.
+  bool Initialised() const { return initialised_; }
 
   // The second argument is kept for callers and has no effect.
   void ChangeState(UIStateBase* newState, bool alsoRemoveLastState = false);

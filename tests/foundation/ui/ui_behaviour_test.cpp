@@ -23,6 +23,12 @@ class Widget : public UIBehaviour_Component {
   int activations = 0;
 };
 class FocusWidget : public engine::Component {};
+class Badge : public engine::Component, public UIAnimateable {
+ public:
+  void AnimateOpen() override { shown.push_back(true); }
+  void AnimateClose() override { shown.push_back(false); }
+  std::vector<bool> shown;
+};
 class Failing : public UIBehaviour_Component {
  public:
   void Activated() override { throw std::runtime_error("no source"); }
@@ -100,6 +106,15 @@ TEST_F(UIBehaviourTest, APopupTakesTheFocusFromTheScreenAndBackGivesItBack) {
   EXPECT_FALSE(rateRoot.behaviour->IsOpen());
   EXPECT_TRUE(homeRoot.focus->Enabled());
   EXPECT_EQ(homeRoot.widget->activations, 1) << "the screen stayed open throughout";
+}
+
+TEST_F(UIBehaviourTest, AnimatedPartsPlayAsTheirRootOpensAndCloses) {
+  auto& badge = homeRoot.content->AddChild("badge").Add<Badge>();
+  Step();
+  home.Activate();
+  settings.Activate();
+  shop.Activate();
+  EXPECT_EQ(badge.shown, (std::vector<bool>{true, false})) << "a popup over the screen leaves it open";
 }
 
 TEST_F(UIBehaviourTest, APassivePopupLeavesOpenRootsAsTheyAre) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct BackCase {
   bool removeLoops;
   std::vector<std::string> history;  // after OnBack
   std::string shown;
+  friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BackTest : public UISystemTest, public ::testing::WithParamInterface<BackCase> {
