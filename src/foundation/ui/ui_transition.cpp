@@ -77,9 +77,12 @@ class Popup : public UITransition {
   }
 
  private:
-  engine::Node* Card(engine::Node& content) const {
-    for (size_t i = 0; i < content.ChildCount(); ++i) {
-      if (content.Child(i).Name() == card_) return &content.Child(i);
+  // The first node of that name in the content, depth first, so a frame built by a kit can hold it.
+  engine::Node* Card(engine::Node& node) const {
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+      engine::Node& child = node.Child(i);
+      if (child.Name() == card_) return &child;
+      if (auto* found = Card(child)) return found;
     }
     return nullptr;
   }

@@ -28,7 +28,7 @@ std::shared_ptr<UITransition> InstantTransition();
 std::shared_ptr<UITransition> FadeTransition(float seconds = 0.2f);
 // Slides the content in from the right edge (or the left) and out the other way.
 std::shared_ptr<UITransition> SlideTransition(float seconds = 0.3f, bool fromRight = true);
-// Fades the content (the dim) and scales its child named `card` up from a little smaller.
+// Fades the content (the dim) and scales the node named `card` inside it up from a little smaller.
 std::shared_ptr<UITransition> PopupTransition(float seconds = 0.25f, std::string card = "Card");
 
 }  // namespace foundation

@@ -193,5 +193,24 @@ TEST_F(UIBehaviourTest, AnOverrideTransitionIsChosenByTheStateComingFrom) {
   EXPECT_FALSE(homeRoot.content->ActiveSelf());
 }
 
+TEST_F(UIBehaviourTest, APopupScalesItsCardInOverTheDimAndOut) {
+  auto& node = canvas->AddChild("confirm");
+  auto& content = node.AddChild("Content");
+  auto& card = content.AddChild("frame").AddChild("Card");
+  auto& root = node.Add<UIBehaviour>(system, std::vector<const UIStateBase*>{&rate}, PopupTransition(0.25f));
+  Step();
+  home.Activate();
+  rate.Activate();
+  EXPECT_LT(card.LocalScale().x, 1);
+  EXPECT_EQ(content.GroupAlpha(), 0);
+  RunFor(0.3);
+  EXPECT_NEAR(card.LocalScale().x, 1, 1e-4);
+  EXPECT_NEAR(content.GroupAlpha(), 1, 1e-4);
+  system.OnBack();
+  EXPECT_FALSE(root.IsOpen());
+  RunFor(0.3);
+  EXPECT_FALSE(content.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace foundation
