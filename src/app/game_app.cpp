@@ -1,6 +1,6 @@
 #include "app/game_app.hpp"
 
-#include "engine/audio/audio.hpp"
+#include "app/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -11,7 +11,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout.hpp"
+#include "foundation/ui/generic_popup.hpp"
+#include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
+#include "shell/quit_popup.hpp"
+#include "widgets/generic_popup_look.hpp"
 #include "widgets/kit.hpp"
 #include "widgets/palette.hpp"
 
@@ -19,23 +23,24 @@ namespace app {
 
 // Everything the running game is made of, in the order it is built.
 struct GameApp::Scene {
-  Scene(engine::Engine& engine, Surface surface)
-      : renderer(),
+  explicit Scene(Services& services)
+      : services(services),
         frame(renderer),
-        text(engine.Textures()),
-        audio({.openDevice = surface == Surface::Window}),
-        kit{text, engine.Textures(), widgets::DominoModel::Make(engine.Meshes())} {}
+        text(services.GetEngine().Textures()),
+        kit{text, services.GetEngine().Textures(), widgets::DominoModel::Make(services.GetEngine().Meshes()),
+            &services.Localizer(), &services.Localization().languageChanged} {}
 
+  Services& services;
   engine::Renderer renderer;
   engine::FrameRenderer frame;
   engine::TextSystem text;
-  engine::Audio audio;
   widgets::Kit kit;
   engine::ui::LayoutSystem layout;
   engine::Camera* camera = nullptr;
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::HomeScreen* home = nullptr;
+  std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
 GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface) : screen_(screenSize) {
@@ -54,9 +59,14 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     window_.reset();
     return;
   }
-  scene_ = std::make_unique<Scene>(*engine_, surface);
-  scene_->renderer.SetTarget(
-      surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen, screenSize);
+  services_ = std::make_unique<Services>(
+      options, *engine_, surface == Surface::Window ? Services::Device::Desktop : Services::Device::Driver);
+  if (!services_->Start(startError_)) {
+    window_.reset();
+    return;
+  }
+  scene_ = std::make_unique<Scene>(*services_);
+  target_ = surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen;
   BuildScene(surface == Surface::Window ? window_->DrawableSize() : screenSize);
 }
 
@@ -67,21 +77,57 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   auto& canvasNode = root.AddChild("canvas");
   scene_->canvas = &canvasNode.Add<engine::ui::Canvas>(0);
   Resize(pixels);
+  auto& services = *services_;
   auto layout = shell::BuildHomeLayout(scene_->kit, canvasNode);
-  scene_->home = &layout.root.Add<shell::HomeScreen>(layout, shell::HomeScreen::Actions{});
-  auto click = scene_->audio.Load("click");
-  engine::ui::Selectable::SetPressSound([this, click] { scene_->audio.Play(click); });
+  scene_->home = &layout.root.Add<shell::HomeScreen>(
+      services.ui, services.states.home,
+      foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,
+                                          services.WallClock()},
+      layout, services.settings.online, shell::HomeScreen::Actions{});
+  BuildPopups(canvasNode);
+  root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
+  engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
+  subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });
+  services.states.home.Activate();
+  if (!services.ProgressNotice().empty()) ShowNotice("saved_progress_damaged", "saved_progress_damaged_info");
+}
+
+void GameApp::BuildPopups(engine::Node& canvas) {
+  auto& services = *services_;
+  auto& generic = widgets::Add(canvas, "generic_popup", widgets::Place::Fill());
+  scene_->genericLook = std::make_unique<widgets::GenericPopupLook>(scene_->kit, generic);
+  // The look localises the keys itself, so that its texts follow a change of language.
+  generic.Add<foundation::UIBehaviour_GenericPopup>(
+      services.ui, services.states.generic,
+      foundation::UIBehaviour_GenericPopup::Services{services.popup, *scene_->genericLook,
+                                                     [](std::string_view key) { return std::string(key); }},
+      foundation::PopupTransition(0.25f, "card_root"));
+  shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] { quitRequested_ = true; });
+}
+
+void GameApp::BackWithoutPopup() {
+  // On home the back key asks before quitting; elsewhere screens handle it themselves.
+  if (services_->ui.CurrentState() == &services_->states.home) services_->states.quit.Activate();
+}
+
+void GameApp::ShowNotice(const std::string& title, const std::string& message) {
+  auto& services = *services_;
+  services.popup.Invoke(title, message,
+                        {foundation::GenericPopupButton(
+                            "ok", [&services] { services.ui.OnBack(); }, foundation::GenericButtonColor::Green)});
 }
 
 GameApp::~GameApp() {
   engine::ui::Selectable::SetPressSound({});
-  if (engine_) {
+  subscriptions_.Clear();
+  if (engine_ && scene_) {
     // The screens go first, while the text, sound and pictures they were made with still exist.
     auto& root = engine_->GetScene().Root();
     for (size_t i = 0; i < root.ChildCount(); ++i) root.Child(i).Destroy();
     engine_->GetScene().EndFrame();
   }
   scene_.reset();
+  services_.reset();
   engine_.reset();
   window_.reset();
 }
@@ -98,7 +144,7 @@ void GameApp::Resize(glm::ivec2 pixels) {
 
 void GameApp::Update(double seconds) {
   engine_->Frame(seconds);
-  scene_->audio.Step(engine_->GetClock().Delta());
+  services_->Update(engine_->GetInput().BackPressed());
   scene_->layout.Run(engine_->GetScene().Root());
 }
 
@@ -121,11 +167,34 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
   return true;
 }
 
-void GameApp::EnterBackground() { engine::log::Info("Core", "Going to the background"); }
+void GameApp::EnterBackground() {
+  engine::log::Info("Core", "Going to the background");
+  services_->EnterBackground();
+}
 
-void GameApp::ReturnFromBackground() { engine::log::Info("Core", "Back from the background"); }
+void GameApp::ReturnFromBackground() {
+  engine::log::Info("Core", "Back from the background");
+  services_->ReturnFromBackground();
+}
 
-std::string GameApp::UiState() const { return "home"; }
+void GameApp::PassTime(double seconds) {
+  engine_->GetClock().PassRealTime(seconds);
+  if (auto* clock = services_->SimulatedClock()) clock->Advance(seconds);
+}
+
+std::string GameApp::UiState() const {
+  auto* state = services_->ui.CurrentState();
+  return state ? state->Name() : std::string();
+}
+
+std::optional<std::string> GameApp::VariableText(std::string_view key) const {
+  for (const auto* variable : services_->variables.All()) {
+    if (variable->Key() == key) return variable->CurrentText();
+  }
+  return std::nullopt;
+}
+
+nlohmann::json GameApp::TakeEvents() { return services_->Analytics().TakeEvents(); }
 
 std::vector<ControlInfo> GameApp::Controls() {
   std::vector<ControlInfo> controls;

@@ -8,7 +8,10 @@
 
 #include <glm/glm.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "app/options.hpp"
+#include "engine/core/event.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "platform/window.hpp"
@@ -28,6 +31,8 @@ struct TextInfo {
 };
 
 enum class Surface { Window, Offscreen };
+
+class Services;
 
 class GameApp {
  public:
@@ -49,6 +54,14 @@ class GameApp {
   bool Shot(const std::string& path, std::string& error);
 
   void Resize(glm::ivec2 pixels);
+  // Real time that passes while the app is away, as the driver's `background` tells it.
+  void PassTime(double seconds);
+  // Whether the player asked to close the game.
+  bool QuitRequested() const { return quitRequested_; }
+  // The text of the stored variable with that key, if there is one.
+  std::optional<std::string> VariableText(std::string_view key) const;
+  // Analytics events since last asked: {name, parameters} each.
+  nlohmann::json TakeEvents();
   glm::ivec2 ScreenSize() const { return screen_; }
   void EnterBackground();
   void ReturnFromBackground();
@@ -64,11 +77,17 @@ class GameApp {
  private:
   struct Scene;
   void BuildScene(glm::ivec2 pixels);
+  void BuildPopups(engine::Node& canvas);
+  void BackWithoutPopup();
+  void ShowNotice(const std::string& title, const std::string& message);
 
   std::unique_ptr<platform::Window> window_;
   std::string startError_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Services> services_;
   std::unique_ptr<Scene> scene_;
+  engine::Subscriptions subscriptions_;
+  bool quitRequested_ = false;
   glm::ivec2 screen_;
   engine::Renderer::Target target_ = engine::Renderer::Target::Offscreen;
   int lastDrawCalls_ = 0;

@@ -24,7 +24,7 @@ int RunLoop(app::GameApp& game) {
       game.ReturnFromBackground();
       last = Clock::now();
     }
-    if (events.quit) return 0;
+    if (events.quit || game.QuitRequested()) return 0;
     auto now = Clock::now();
     double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrameSeconds);
     last = now;

@@ -45,8 +45,8 @@ engine::Node& MakeBadge(Kit& kit, engine::Node& parent, int count, const Place& 
   auto& badge = Picture(parent, "badge", count < 0 ? art::ui::badge_plus : art::ui::badge_count, place);
   if (count >= 0) {
     glm::vec2 size = badge.GetNode().Size();
-    Text(kit, badge.GetNode(), "count", std::to_string(count), Place::Centre({0, size.y * 0.04f}, size * 0.7f),
-         {.type = Type::Small, .lip = palette::kRed.lip});
+    Literal(kit, badge.GetNode(), "count", std::to_string(count), Place::Centre({0, size.y * 0.04f}, size * 0.7f),
+            {.type = Type::Small, .lip = palette::kRed.lip});
   }
   return badge.GetNode();
 }
@@ -100,7 +100,11 @@ void Switch::Show(bool on, bool animate) {
   }
   float textX = on ? -travel / 2 : travel / 2;
   text_.GetNode().SetAnchoredPosition({textX, 0});
-  text_.SetText(on ? "ON" : "OFF");
+  if (auto* localized = text_.GetNode().Get<foundation::LocalizedLabel>()) {
+    localized->SetKey(on ? "on" : "off");
+  } else {
+    text_.SetText(on ? "on" : "off");
+  }
 }
 
 Switch& MakeSwitch(Kit& kit, engine::Node& parent, std::string name, const Place& place, bool on,
@@ -109,7 +113,7 @@ Switch& MakeSwitch(Kit& kit, engine::Node& parent, std::string name, const Place
   track.raycastTarget = true;
   auto& node = track.GetNode();
   glm::vec2 size = node.Size();
-  auto& text = Text(kit, node, "state", on ? "ON" : "OFF", Place::Centre({0, 0}, {size.x / 2, size.y * 0.6f}),
+  auto& text = Text(kit, node, "state", on ? "on" : "off", Place::Centre({0, 0}, {size.x / 2, size.y * 0.6f}),
                     {.type = Type::Small});
   auto& knob = Picture(node, "knob", art::ui::toggle_knob, Place::Centre({0, 0}, glm::vec2(size.y * 1.05f)));
   auto& toggle = node.Add<engine::ui::Toggle>();

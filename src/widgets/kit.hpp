@@ -12,6 +12,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/text/label.hpp"
 #include "engine/text/text_system.hpp"
+#include "foundation/localization/localizer.hpp"
 #include "widgets/palette.hpp"
 
 namespace widgets {
@@ -29,6 +30,9 @@ struct Kit {
   engine::TextSystem& text;
   engine::TextureStore& textures;
   DominoModel domino;
+  // Labels made with a key show its text in the current language, again whenever it changes.
+  const foundation::Localizer* localizer = nullptr;
+  engine::Event<foundation::Language>* languageChanged = nullptr;
 };
 
 // Where a widget sits: the point `anchor` of the parent's rectangle (0 to 1, y up), moved by

@@ -36,7 +36,7 @@ engine::Label& Ribbon(Kit& kit, engine::Node& parent, std::string_view title, Ri
 
 PopupFrame::PopupFrame(Kit& kit, engine::Node& parent, const PopupSpec& spec)
     : kit_(kit),
-      root_(Add(parent, spec.name, Place::Fill())),
+      root_(spec.intoParent ? parent : Add(parent, spec.name, Place::Fill())),
       card_(Add(root_, "card_root", Place::Centre({0, 0}, spec.size))),
       body_(Add(card_, "body", Place::Fill({60, 60, 60, kRibbonHeight / 2 + 40}))),
       dim_(Fill(kit.textures, root_, "dim", palette::kDim)) {
@@ -47,8 +47,10 @@ PopupFrame::PopupFrame(Kit& kit, engine::Node& parent, const PopupSpec& spec)
   body_.SetAsLastSibling();
   auto& column = body_.Add<engine::ui::LayoutGroup>(engine::ui::LayoutGroup::Kind::Vertical);
   column.spacing = kBodySpacing;
-  column.childAlignment = engine::ui::align::kUpperCenter;
+  column.childAlignment = engine::ui::align::kMiddleCenter;
+  // Children take the column's width, so paragraphs wrap inside the card.
   column.controlChildSize = {true, false};
+  column.forceExpand = {true, false};
   Ribbon(kit, card_, spec.title, spec.ribbon,
          Place::At({0.5f, 1}, {0, kRibbonHeight / 2}, {std::min(spec.size.x - 40, 860.0f), kRibbonHeight}));
   if (spec.onClose) {

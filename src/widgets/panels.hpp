@@ -30,6 +30,8 @@ struct PopupSpec {
   glm::vec2 size{900, 1000};
   // The close control, and the back key; none means the popup has no close button.
   std::function<void()> onClose;
+  // Built into the parent itself rather than into a new child of it.
+  bool intoParent = false;
 };
 
 class PopupFrame {

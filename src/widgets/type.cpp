@@ -53,11 +53,20 @@ void ApplyType(engine::Label& label, const TextSpec& spec) {
   }
 }
 
-engine::Label& Text(Kit& kit, engine::Node& parent, std::string name, std::string_view text, const Place& place,
-                    const TextSpec& spec) {
+engine::Label& Literal(Kit& kit, engine::Node& parent, std::string name, std::string_view text, const Place& place,
+                       const TextSpec& spec) {
   auto& label = Add(parent, std::move(name), place).Add<engine::Label>(kit.text);
   ApplyType(label, spec);
   label.SetText(text);
+  return label;
+}
+
+engine::Label& Text(Kit& kit, engine::Node& parent, std::string name, std::string_view key, const Place& place,
+                    const TextSpec& spec) {
+  auto& label = Literal(kit, parent, std::move(name), key, place, spec);
+  if (kit.localizer && kit.languageChanged) {
+    label.GetNode().Add<foundation::LocalizedLabel>(*kit.localizer, *kit.languageChanged).SetKey(std::string(key));
+  }
   return label;
 }
 

@@ -39,9 +39,13 @@ struct TextSpec {
   bool wrap = false;
 };
 
-// A label at a place, shrinking to fit its rectangle down to the smallest readable size.
-engine::Label& Text(Kit& kit, engine::Node& parent, std::string name, std::string_view text, const Place& place,
+// A label at a place showing the text of a key, shrinking to fit its rectangle down to the smallest
+// readable size.
+engine::Label& Text(Kit& kit, engine::Node& parent, std::string name, std::string_view key, const Place& place,
                     const TextSpec& spec = {});
+// The same with a text shown as it is: numbers, names.
+engine::Label& Literal(Kit& kit, engine::Node& parent, std::string name, std::string_view text, const Place& place,
+                       const TextSpec& spec = {});
 
 // Gives an existing label one of the styles.
 void ApplyType(engine::Label& label, const TextSpec& spec);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <ranges>
 #include <sstream>
@@ -33,6 +35,12 @@ std::vector<std::string> Split(const std::string& line) {
   return words;
 }
 
+std::string Join(const std::vector<std::string>& words, size_t from) {
+  std::string joined;
+  for (size_t i = from; i < words.size(); ++i) joined += (i > from ? " " : "") + words[i];
+  return joined;
+}
+
 json Rect(glm::vec4 r) { return json::array({std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w)}); }
 
 }  // namespace
@@ -57,6 +65,7 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"stats", bind(&Driver::Stats)},
       {"wait_for", bind(&Driver::WaitFor)},
       {"expect", bind(&Driver::Expect)},
+      {"kill", bind(&Driver::Kill)},
   };
   errorsAtLastStats_ = engine::log::ErrorCount();
 }
@@ -206,7 +215,7 @@ json Driver::Background(const Args& args) {
   if (args.size() != 1 || !ToNumber(args[0], seconds) || seconds < 0) return Fail("usage: background SECONDS");
   app_.EnterBackground();
   // Away, real time passes and game time stands still.
-  app_.Engine().GetClock().PassRealTime(seconds);
+  app_.PassTime(seconds);
   app_.ReturnFromBackground();
   Frames(2);
   return Ok();
@@ -256,6 +265,14 @@ json Driver::Ui(const Args& args) {
   return {{"ok", true}, {"state", app_.UiState()}, {"controls", controls}, {"texts", texts}};
 }
 
+// Ends the process at once, as a phone kills an app: nothing is saved or shut down.
+json Driver::Kill(const Args& args) {
+  if (!args.empty()) return Fail("usage: kill");
+  std::fputs("{\"ok\":true}\n", stdout);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 json Driver::Match(const Args& args) {
   if (!args.empty()) return Fail("usage: match");
   return {{"ok", true}, {"state", nullptr}};
@@ -263,7 +280,7 @@ json Driver::Match(const Args& args) {
 
 json Driver::Events(const Args& args) {
   if (!args.empty()) return Fail("usage: events");
-  return {{"ok", true}, {"events", json::array()}};
+  return {{"ok", true}, {"events", app_.TakeEvents()}};
 }
 
 json Driver::Stats(const Args& args) {
@@ -288,7 +305,14 @@ json Driver::Stats(const Args& args) {
 }
 
 // wait_for state|control|text VALUE [TIMEOUT_MS]
-json Driver::WaitFor(const Args& args) {
+json Driver::WaitFor(const Args& given) {
+  Args args = given;
+  if (args.size() > 2 && args[0] == "text") {
+    double timeout = 0;
+    bool timed = ToNumber(args.back(), timeout);
+    args = {"text", Join(Args(args.begin(), args.end() - (timed ? 1 : 0)), 1)};
+    if (timed) args.push_back(given.back());
+  }
   double timeout = kDefaultTimeoutMs;
   if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && !ToNumber(args[2], timeout)))
     return Fail("usage: wait_for state|control|text VALUE [TIMEOUT_MS]");
@@ -310,9 +334,17 @@ json Driver::WaitFor(const Args& args) {
   return Ok();
 }
 
-// expect state NAME | control NAME | no_control NAME | text TEXT | errors N
-json Driver::Expect(const Args& args) {
-  if (args.size() != 2) return Fail("usage: expect state|control|no_control|text|errors VALUE");
+// expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE
+json Driver::Expect(const Args& given) {
+  // A text may hold spaces: everything after the word "text" is the text.
+  Args args = given;
+  if (args.size() > 2 && args[0] == "text") args = {"text", Join(args, 1)};
+  if (args.size() == 3 && args[0] == "variable") {
+    auto text = app_.VariableText(args[1]);
+    if (!text) return Fail("no stored variable with the key " + args[1]);
+    return *text == args[2] ? Ok() : Fail(args[1] + " holds " + *text + ", not " + args[2]);
+  }
+  if (args.size() != 2) return Fail("usage: expect state|control|no_control|text|errors VALUE | variable KEY VALUE");
   const std::string& what = args[0];
   const std::string& value = args[1];
   auto hasControl = [&] {

@@ -42,6 +42,7 @@ class Driver {
   nlohmann::json Monkey(const Args& args);
   nlohmann::json Shot(const Args& args);
   nlohmann::json Ui(const Args& args);
+  nlohmann::json Kill(const Args& args);
   nlohmann::json Match(const Args& args);
   nlohmann::json Events(const Args& args);
   nlohmann::json Stats(const Args& args);

@@ -47,6 +47,8 @@ class StoredVariable : public engine::Trackable {
   std::string SerializedSave();
   // Takes a stored text; an unreadable one is logged and leaves the default. The variable ends clean.
   void SerializedLoad(std::string_view text);
+  // The text of the current value, made now; changes nothing.
+  std::string CurrentText() const { return SerializeValue(); }
   // The last text made or taken; empty (missing) after loading an empty text.
   const std::optional<std::string>& Serialized() const { return serialized_; }
 

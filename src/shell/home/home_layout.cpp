@@ -50,10 +50,10 @@ engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeL
   auto& node = track.GetNode();
   knob = &widgets::Picture(node, "knob", art::ui::segment_knob, Place::At({0, 0.5f}, {8, 0}, {262, 88}));
   knob->GetNode().SetPivot({0, 0.5f});
-  online = &widgets::Text(kit, node, "online", "Online", Place::At({0, 0.5f}, {8, 0}, {262, 88}),
+  online = &widgets::Text(kit, node, "online", "online", Place::At({0, 0.5f}, {8, 0}, {262, 88}),
                           {.type = widgets::Type::Body});
   online->GetNode().SetPivot({0, 0.5f});
-  offline = &widgets::Text(kit, node, "offline", "Offline", Place::At({1, 0.5f}, {-8, 0}, {262, 88}),
+  offline = &widgets::Text(kit, node, "offline", "offline", Place::At({1, 0.5f}, {-8, 0}, {262, 88}),
                            {.type = widgets::Type::Body});
   offline->GetNode().SetPivot({1, 0.5f});
   auto& control = node.Add<engine::ui::Button>();
@@ -80,7 +80,9 @@ widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::st
 }  // namespace
 
 HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
-  auto& root = widgets::Add(canvas, "home", Place::Fill());
+  auto& screen = widgets::Add(canvas, "home", Place::Fill());
+  // What the screen's state shows and hides.
+  auto& root = widgets::Add(screen, "Content", Place::Fill());
   Sky(root);
   // The content keeps the 9:16 proportions and stays centred on taller or wider screens.
   auto& content = widgets::Add(root, "content", Place::Centre({0, 0}, {1080, 1920}));
@@ -96,16 +98,16 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
   engine::Label* offline = nullptr;
   auto& toggle = OnlineSwitch(kit, content, nullptr, knob, online, offline);
   return HomeLayout{
-      .root = root,
+      .root = screen,
       .onlineToggle = toggle,
       .onlineKnob = *knob,
       .onlineText = *online,
       .offlineText = *offline,
-      .allFives = ModeButton(kit, content, "mode_all_fives", "All Fives", "Score on every multiple of five",
+      .allFives = ModeButton(kit, content, "mode_all_fives", "mode_all_fives", "mode_all_fives_info",
                              art::home::mode_all_fives, widgets::ButtonColor::Orange, -1050),
-      .draw = ModeButton(kit, content, "mode_draw", "Draw", "Draw until you can play", art::home::mode_draw,
+      .draw = ModeButton(kit, content, "mode_draw", "mode_draw", "mode_draw_info", art::home::mode_draw,
                          widgets::ButtonColor::Blue, -1315),
-      .block = ModeButton(kit, content, "mode_block", "Block", "No boneyard, no second chance", art::home::mode_block,
+      .block = ModeButton(kit, content, "mode_block", "mode_block", "mode_block_info", art::home::mode_block,
                           widgets::ButtonColor::Purple, -1580),
   };
 }

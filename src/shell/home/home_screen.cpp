@@ -8,18 +8,23 @@ namespace {
 constexpr float kSwitchSeconds = 0.18f;
 }
 
-HomeScreen::HomeScreen(HomeLayout layout, Actions actions) : layout_(layout), actions_(std::move(actions)) {}
+HomeScreen::HomeScreen(foundation::UISystem& ui, const foundation::UIState& state,
+                       foundation::UI_HomeScreen::Services services, HomeLayout layout,
+                       foundation::BoolVariable& online, Actions actions)
+    : UI_HomeScreen(ui, {&state}, services), layout_(layout), online_(online), actions_(std::move(actions)) {}
 
 void HomeScreen::Awake() {
-  subscriptions_ += layout_.onlineToggle.clicked.Subscribe([this] { SetOnline(!online_, true); });
+  UI_HomeScreen::Awake();
+  subscriptions_ += layout_.onlineToggle.clicked.Subscribe([this] { online_.SetValue(!online_.Value()); });
+  subscriptions_ += online_.Subscribe([this] { ShowOnline(true); });
   subscriptions_ += layout_.allFives.control.clicked.Subscribe([this] { Choose(PlayMode::AllFives); });
   subscriptions_ += layout_.draw.control.clicked.Subscribe([this] { Choose(PlayMode::Draw); });
   subscriptions_ += layout_.block.control.clicked.Subscribe([this] { Choose(PlayMode::Block); });
-  SetOnline(online_, false);
+  ShowOnline(false);
 }
 
-void HomeScreen::SetOnline(bool online, bool animate) {
-  online_ = online;
+void HomeScreen::ShowOnline(bool animate) {
+  bool online = online_.Value();
   auto& knob = layout_.onlineKnob.GetNode();
   float x = online ? 8 : knob.Parent()->Size().x - knob.Size().x - 8;
   engine::TweenSystem::Current().Kill(knob);
@@ -33,7 +38,7 @@ void HomeScreen::SetOnline(bool online, bool animate) {
 }
 
 void HomeScreen::Choose(PlayMode mode) {
-  if (actions_.play) actions_.play(mode, online_);
+  if (actions_.play) actions_.play(mode, online_.Value());
 }
 
 }  // namespace shell

@@ -1,35 +1,35 @@
-// The home screen: where a player chooses how to play. The choice of a mode is handed to whoever
-// starts matches.
+// The home screen: where a player chooses how to play, online or not. It is the root of the home
+// state; the choice of a mode is handed to whoever starts matches.
 #pragma once
 
 #include <functional>
 
-#include "engine/scene/component.hpp"
+#include "foundation/ui/home_screen.hpp"
+#include "foundation/variables/serializers.hpp"
 #include "shell/home/home_layout.hpp"
 
 namespace shell {
 
-class HomeScreen : public engine::Component {
+class HomeScreen : public foundation::UI_HomeScreen {
  public:
   struct Actions {
     // A mode was chosen, to be played online or not.
     std::function<void(PlayMode, bool online)> play;
   };
 
-  HomeScreen(HomeLayout layout, Actions actions);
-
-  bool Online() const { return online_; }
-  void SetOnline(bool online, bool animate);
+  HomeScreen(foundation::UISystem& ui, const foundation::UIState& state, foundation::UI_HomeScreen::Services services,
+             HomeLayout layout, foundation::BoolVariable& online, Actions actions);
 
  protected:
   void Awake() override;
 
  private:
+  void ShowOnline(bool animate);
   void Choose(PlayMode mode);
 
   HomeLayout layout_;
+  foundation::BoolVariable& online_;
   Actions actions_;
-  bool online_ = true;
   engine::Subscriptions subscriptions_;
 };
 

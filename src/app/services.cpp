@@ -1,0 +1,122 @@
+#include "app/services.hpp"
+
+#include "engine/core/log.hpp"
+#include "foundation/localization/language.hpp"
+#include "platform/desktop/file_crash_log.hpp"
+#include "platform/desktop/sqlite_preferences_store.hpp"
+
+namespace app {
+namespace {
+
+// Under the driver the device's clock starts at one fixed moment, so that a script replays exactly.
+constexpr double kDriverClockStart = 1799053200;  // 2027-01-04 09:00 UTC
+
+}  // namespace
+
+Settings::Settings(foundation::VariableRegistry& registry)
+    : online(registry, {"online", "settings_online"}, true),
+      music(registry, {"music", "settings_music"}, true),
+      sound(registry, {"sound", "settings_sound"}, true),
+      vibration(registry, {"vibration", "settings_vibration"}, true),
+      language(registry, {"language", "settings_language"}, foundation::Language::Unknown),
+      lastPlayedDate(registry, {"last_played_date", "last_played_date"}, 0) {}
+
+Services::Services(const Options& options, engine::Engine& engine, Device device)
+    : variables(engine.GetDispatcher()),
+      dispatcher(engine.GetDispatcher()),
+      globalInputBlocked(appStarted, engine.GetRoutines()),
+      options_(options),
+      engine_(engine),
+      mixer_({.openDevice = device == Device::Desktop}),
+      music2Enabled_(variables, {"music2_enabled", "music2_enabled"}, false) {
+  for (auto* state : std::initializer_list<foundation::UIStateBase*>{&states.empty, &states.home, &states.game,
+                                                                     &states.quit, &states.generic}) {
+    state->SetSystem(&ui);
+  }
+  if (device == Device::Driver) {
+    auto clock = std::make_unique<platform::SimulatedWallClock>(kDriverClockStart);
+    simulatedClock_ = clock.get();
+    wallClock_ = std::move(clock);
+  } else {
+    wallClock_ = platform::MakeSystemWallClock();
+  }
+  dataFolder_ = options.dataDir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+  platformUrlOpener_ = platform::MakeDesktopUrlOpener();
+  locale_ = platform::MakeEnvironmentLocale();
+  haptics_ = platform::MakeSdlHaptics();
+}
+
+Services::~Services() {
+  if (storage_ && storage_->Initialised()) storage_->SaveNow();
+}
+
+bool Services::Start(std::string& error) {
+  auto opened = platform::OpenPreferences({.dataFolder = dataFolder_, .key = platform::KeyFromEnvironment()});
+  if (!opened.Started()) {
+    error = opened.message;
+    return false;
+  }
+  if (opened.status == platform::PreferencesOpenStatus::OpenedAfterDamage) progressNotice_ = opened.message;
+  store_ = std::move(opened.store);
+  crashLog_ = std::make_unique<platform::FileCrashLog>(dataFolder_, *wallClock_);
+  storage_ = std::make_unique<foundation::StorageSystem>(*store_);
+  storage_->AddGroup(variables);
+  // Events logged before an analytics service exists are lost, so it comes first.
+  analyticsService_ =
+      &bus.AddSystem<foundation::AnalyticsService>(dataFolder_ / "analytics.jsonl", *wallClock_, crashLog_.get());
+  bus.AddSystem<foundation::AttributionService>(dataFolder_ / "attribution.jsonl", *wallClock_);
+  AddSystems();
+  initializer_->Start();
+  appStarted.Invoke();
+  return true;
+}
+
+void Services::AddSystems() {
+  initializer_ = std::make_unique<foundation::SystemInitializer>(analytics, dispatcher);
+  auto storageId = initializer_->Add("storage", [this] { storage_->Load(); });
+  initializer_->Add(
+      "localization",
+      [this] {
+        auto forced = options_.language.empty() ? std::nullopt : foundation::ParseLanguage(options_.language);
+        if (!options_.language.empty() && !forced) {
+          engine::log::Warning("Core", "No texts for the language {}", options_.language);
+        }
+        localization_ = std::make_unique<foundation::LocalizationSystem>(
+            settings.language, foundation::LoadLanguageData(foundation::DefaultTextFolder()), *locale_, forced);
+        localization_->ChooseInitialLanguage();
+        bus.AddSystem<foundation::LocalizationSubsystem>(*localization_);
+        localizer_ = std::make_unique<foundation::Localizer>(
+            [this](std::string_view key) {
+              return bus.Execute<std::string>(foundation::LocalizationCommands::Localize, std::string(key));
+            },
+            localization_.get());
+      },
+      {storageId});
+  initializer_->Add(
+      "sound",
+      [this] {
+        audioSystem_ = std::make_unique<foundation::AudioSystem>(
+            foundation::AudioServices{mixer_, engine_.GetClock(), engine_.GetRandom(), engine_.GetRoutines()},
+            foundation::AudioSettings{settings.music, settings.sound, analytics});
+        audioSystem_->Initialize();
+        audioController_ = std::make_unique<foundation::AudioController>(*audioSystem_, music2Enabled_);
+        hapticSystem_ = std::make_unique<foundation::HapticSystem>(*haptics_, &settings.vibration);
+        hapticController_ = std::make_unique<foundation::HapticController>(*hapticSystem_);
+      },
+      {storageId});
+  initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });
+}
+
+void Services::Update(bool backPressed) {
+  dispatcher.Update(backPressed);
+  mixer_.Step(engine_.GetClock().Delta());
+  if (storage_) storage_->Update();
+}
+
+void Services::EnterBackground() {
+  if (storage_) storage_->SaveNow();
+}
+
+void Services::ReturnFromBackground() {}
+
+}  // namespace app

@@ -1,0 +1,134 @@
+// The services of the running game, below its screens: the device, saved progress, the command bus
+// with analytics, languages, sound and vibration, UI states and the player's settings. They are made
+// in the order they depend on each other and handed to the screens that use them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/engine.hpp"
+#include "foundation/bus/analytics.hpp"
+#include "foundation/bus/facade.hpp"
+#include "foundation/bus/url_opener.hpp"
+#include "foundation/events/main_dispatcher.hpp"
+#include "foundation/events/payloads.hpp"
+#include "foundation/events/processes.hpp"
+#include "foundation/localization/localization_service.hpp"
+#include "foundation/localization/localizer.hpp"
+#include "foundation/services/analytics_service.hpp"
+#include "foundation/services/system_initializer.hpp"
+#include "foundation/sound/audio_controller.hpp"
+#include "foundation/sound/audio_system.hpp"
+#include "foundation/sound/haptics.hpp"
+#include "foundation/storage/storage_system.hpp"
+#include "foundation/ui/back_key.hpp"
+#include "foundation/ui/ui_state.hpp"
+#include "foundation/variables/serializers.hpp"
+#include "platform/crash_log.hpp"
+#include "platform/haptics.hpp"
+#include "platform/preferences_store.hpp"
+#include "platform/system_locale.hpp"
+#include "platform/url_opener.hpp"
+#include "platform/wall_clock.hpp"
+
+namespace app {
+
+// The player's settings and the flags of the app, all stored.
+struct Settings {
+  explicit Settings(foundation::VariableRegistry& registry);
+
+  foundation::BoolVariable online;
+  foundation::BoolVariable music;
+  foundation::BoolVariable sound;
+  foundation::BoolVariable vibration;
+  foundation::LanguageVariable language;
+  foundation::LongVariable lastPlayedDate;
+};
+
+// Every UI state of the app.
+struct UIStates {
+  foundation::UIStatePopup empty{"empty"};
+  foundation::UIState home{"home"};
+  foundation::UIState game{"game"};
+  foundation::UIStatePopup quit{"quit_popup"};
+  foundation::UIStatePopup generic{"generic_popup"};
+};
+
+class Services {
+ public:
+  // Whether the game runs in a window or under the driver, which keeps its own time.
+  enum class Device { Desktop, Driver };
+
+  Services(const Options& options, engine::Engine& engine, Device device);
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  // Opens the saved progress and brings the systems up; false with a reason for the player.
+  bool Start(std::string& error);
+  // Once a frame, after the engine's frame.
+  void Update(bool backPressed);
+  // Going away and coming back: progress is saved, and the device's state looked at again.
+  void EnterBackground();
+  void ReturnFromBackground();
+
+  engine::Engine& GetEngine() { return engine_; }
+  const platform::WallClock& WallClock() const { return *wallClock_; }
+  // The driver's clock, moved by `background`; null on the desktop.
+  platform::SimulatedWallClock* SimulatedClock() { return simulatedClock_; }
+
+  foundation::VariableRegistry variables;
+  Settings settings{variables};
+  foundation::MainDispatcher dispatcher;
+  foundation::Facade bus;
+  foundation::CustomAnalyticsShortcuts analytics{bus};
+  foundation::SimpleEvent appStarted;
+  foundation::ProcessesVariable globalInputBlocked;
+  UIStates states;
+  foundation::UISystem ui{states.empty, analytics};
+  foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
+  foundation::PopupEvent popup;
+
+  foundation::AnalyticsService& Analytics() { return *analyticsService_; }
+  foundation::LocalizationSystem& Localization() { return *localization_; }
+  const foundation::Localizer& Localizer() const { return *localizer_; }
+  foundation::AudioController& Audio() { return *audioController_; }
+  foundation::HapticController& Haptic() { return *hapticController_; }
+  engine::Audio& Mixer() { return mixer_; }
+
+  // A message for the player about their progress, shown once the screens exist.
+  const std::string& ProgressNotice() const { return progressNotice_; }
+
+ private:
+  void AddSystems();
+
+  Options options_;
+  engine::Engine& engine_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<platform::WallClock> wallClock_;
+  platform::SimulatedWallClock* simulatedClock_ = nullptr;
+  std::unique_ptr<platform::CrashLog> crashLog_;
+  std::unique_ptr<platform::UrlOpener> platformUrlOpener_;
+  std::unique_ptr<platform::SystemLocale> locale_;
+  std::unique_ptr<platform::Haptics> haptics_;
+  std::unique_ptr<platform::PreferencesStore> store_;
+  std::unique_ptr<foundation::StorageSystem> storage_;
+  foundation::AnalyticsService* analyticsService_ = nullptr;
+  std::unique_ptr<foundation::UrlOpener> urlOpener_;
+  std::unique_ptr<foundation::LocalizationSystem> localization_;
+  std::unique_ptr<foundation::Localizer> localizer_;
+  engine::Audio mixer_;
+  std::unique_ptr<foundation::AudioSystem> audioSystem_;
+  foundation::BoolVariable music2Enabled_;
+  std::unique_ptr<foundation::AudioController> audioController_;
+  std::unique_ptr<foundation::HapticSystem> hapticSystem_;
+  std::unique_ptr<foundation::HapticController> hapticController_;
+  std::unique_ptr<foundation::SystemInitializer> initializer_;
+  std::string progressNotice_;
+};
+
+}  // namespace app
