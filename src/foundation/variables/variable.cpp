@@ -18,6 +18,17 @@ std::string StoredVariable::CloudStorageKey() const {
   return key;
 }
 
+std::optional<std::string> StoredVariable::LegacyKey() const {
+  if (!migration_.migrator) return std::nullopt;
+  if (!migration_.langSpecific) {
+    return migration_.migrator->Has(migration_.key) ? std::optional(migration_.key) : std::nullopt;
+  }
+  for (const auto& language : migration_.languages) {
+    if (migration_.migrator->Has(language + migration_.key)) return language + migration_.key;
+  }
+  return std::nullopt;
+}
+
 std::string StoredVariable::SerializedSave() {
   if (dirty_) {
     serialized_ = SerializeValue();

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/dispatcher.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "foundation/variables/migrator.hpp"
 
 namespace foundation {
 
@@ -57,8 +59,17 @@ class StoredVariable : public engine::Trackable {
   // Raised on every save request, even when nothing changed.
   engine::Event<> onSave;
 
-  // Legacy values from an earlier version's plain storage; none by default.
-  virtual bool NeedsMigration() const { return false; }
+  // Where a legacy value from an earlier version's plain storage is found; none by default. A
+  // language-specific key is a language name followed by `key`.
+  struct Migration {
+    Migrator* migrator = nullptr;
+    std::string key;
+    bool langSpecific = false;
+    std::vector<std::string> languages;
+  };
+  void SetMigration(Migration migration) { migration_ = std::move(migration); }
+  bool NeedsMigration() const { return LegacyKey().has_value(); }
+  // Takes the legacy value through the setter (so it is a change) and removes it from the old storage.
   virtual void Migrate() {}
 
  protected:
@@ -71,6 +82,9 @@ class StoredVariable : public engine::Trackable {
   // Marks it changed and runs the callbacks now.
   void ChangedNow();
   void SetSerialized(std::optional<std::string> text) { serialized_ = std::move(text); }
+  // The legacy key that is present, if any.
+  std::optional<std::string> LegacyKey() const;
+  Migrator* LegacyMigrator() const { return migration_.migrator; }
 
   VariableRegistry& registry_;
 
@@ -78,6 +92,7 @@ class StoredVariable : public engine::Trackable {
   void RunCallbacks();
 
   Identity identity_;
+  Migration migration_;
   bool dirty_ = false;
   std::optional<std::string> serialized_;
   engine::Event<> changed_;
@@ -104,6 +119,12 @@ class Variable : public StoredVariable {
   // After editing the value in place: marks it changed and runs the callbacks at once.
   T& Edit() { return value_; }
   void ForceSerialize() { ChangedNow(); }
+
+  void Migrate() override {
+    if constexpr (Migrator::kReads<T>) {
+      if (auto key = LegacyKey()) SetValue(LegacyMigrator()->template Read<T>(*key));
+    }
+  }
 
   const T& DefaultValue() const { return default_; }
   void SetDefaultValue() override {
