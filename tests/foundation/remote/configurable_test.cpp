@@ -2,6 +2,7 @@
 
 #include "foundation/remote/records.hpp"
 #include "foundation/remote/remote_records.hpp"
+#include "foundation/storage/storage_system.hpp"
 #include "remote_fixture.hpp"
 
 namespace foundation {
@@ -186,6 +187,41 @@ TEST_F(GameRecordsTest, EveryRecordReadsItsDefaultFromTheDataFile) {
   EXPECT_FALSE(records.onboarding.Value().empty());
   EXPECT_TRUE(records.goldenTile.Value().active);
   EXPECT_GT(records.epicRaceReward.Value().win, 0);
+}
+
+}  // namespace
+}  // namespace foundation
+
+namespace foundation {
+namespace {
+
+// The whole start: variables made, storage loaded, then synced again, on a first and a later run.
+class RemoteStartTest : public testing::RemoteTest {
+ protected:
+  void Start() {
+    RemoteConfig remote(http, {.defaultsFile = WriteDefaults(kDefaults), .source = "values.json"});
+    Deliver(remote, R"({"golden_tile": {"round_turn": 8}})");
+    VariableRegistry variables(dispatcher);
+    GoldenTileVariable_Configurable goldenTile(variables, remote, {.name = "golden_tile", .key = "golden_tile"});
+    StorageSystem storage(store);
+    storage.AddGroup(variables);
+    storage.Load();
+    remote.SyncAll();
+    seen.push_back(goldenTile.Value().round_turn);
+    goldenTile.Edit().round_turn = 3;  // a stale copy for the next run to load
+    goldenTile.ForceSerialize();
+    storage.SaveNow();
+  }
+
+  platform::MemoryPreferencesStore store;
+  std::vector<int> seen;
+};
+
+TEST_F(RemoteStartTest, TheRemoteValueStandsOnTheFirstRunAndAfterLoadingASavedCopy) {
+  Start();
+  Start();
+  EXPECT_NE(store.Entries().at("golden_tile").find(R"("round_turn":3)"), std::string::npos);
+  EXPECT_EQ(seen, (std::vector<int>{8, 8}));
 }
 
 }  // namespace
