@@ -205,6 +205,13 @@ struct EpicRaceReward {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EpicRaceReward, win, lose)
 
+// The events hub: whether it shows and its tiles' names in display order.
+struct EventsHubData {
+  bool enabled = false;
+  std::vector<std::string> order;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventsHubData, enabled, order)
+
 // One reward of the framework's own flows; "coins" is the hard currency.
 struct TL_Reward {
   std::string id;
@@ -252,5 +259,6 @@ using DifficultyVariable_Configurable = KeptRecordConfigurable<GameData>;
 using MatchConfigs_Configurable = RecordConfigurable<MatchConfig>;
 using StealPointsVariable_Configurable = RecordConfigurable<StealPointsConfig>;
 using EpicRaceRewardVarConfigurable = RecordConfigurable<EpicRaceReward>;
+using EventsHubDataVariable_Configurable = KeptLoadedRecordConfigurable<EventsHubData>;
 
 }  // namespace foundation

@@ -21,6 +21,7 @@ RemoteRecords::RemoteRecords(VariableRegistry& registry, RemoteConfig& remote)
       difficulty(registry, remote, Named("difficulty")),
       matchConfigs(registry, remote, Named("match_configs")),
       stealPoints(registry, remote, Named("steal_points")),
-      epicRaceReward(registry, remote, Named("epic_race_reward")) {}
+      epicRaceReward(registry, remote, Named("epic_race_reward")),
+      eventsHub(registry, remote, Named("events_hub")) {}
 
 }  // namespace foundation

@@ -23,6 +23,7 @@ struct RemoteRecords {
   MatchConfigs_Configurable matchConfigs;
   StealPointsVariable_Configurable stealPoints;
   EpicRaceRewardVarConfigurable epicRaceReward;
+  EventsHubDataVariable_Configurable eventsHub;
 };
 
 }  // namespace foundation

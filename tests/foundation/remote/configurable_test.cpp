@@ -187,6 +187,7 @@ TEST_F(GameRecordsTest, EveryRecordReadsItsDefaultFromTheDataFile) {
   EXPECT_FALSE(records.onboarding.Value().empty());
   EXPECT_TRUE(records.goldenTile.Value().active);
   EXPECT_GT(records.epicRaceReward.Value().win, 0);
+  EXPECT_FALSE(records.eventsHub.Value().order.empty());
 }
 
 }  // namespace
