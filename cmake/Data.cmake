@@ -1,5 +1,7 @@
-# Data files (texts, remote configuration, catalogues) are copied beside the programs into
-# assets/data/; a changed file makes CMake run again and copy afresh.
+# Data files (remote defaults, texts, catalogues) are copied into assets/data/ beside the programs; a
+# changed file is copied again at the next build.
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
-file(COPY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${PROJECT_BINARY_DIR}/assets/data)
+foreach(file IN LISTS data_files)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/data ${file})
+  configure_file(${file} ${PROJECT_BINARY_DIR}/assets/data/${relative} COPYONLY)
+endforeach()

@@ -107,6 +107,7 @@ template <typename T, typename S>
 class Variable : public StoredVariable {
  public:
   using ValueType = T;
+  using Serializer = S;
 
   Variable(VariableRegistry& registry, Identity identity, T defaultValue)
       : StoredVariable(registry, std::move(identity)), default_(std::move(defaultValue)), value_(default_) {

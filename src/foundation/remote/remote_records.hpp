@@ -1,0 +1,29 @@
+// The game's remote tuning records, made together for the life of the app. Each one's key is its
+// entry in the remote defaults, which also hold its default value.
+#pragma once
+
+#include "foundation/remote/records.hpp"
+
+namespace foundation {
+
+struct RemoteRecords {
+  RemoteRecords(VariableRegistry& registry, RemoteConfig& remote);
+
+  HighCPMRewardedPlacementData_Configurable highCpmRewardedPlacements;
+  AiLevelsData_Configurable aiLevels;
+  BackToBoneyardVariable_Configurable backToBoneyard;
+  BonusScoreVariable_Configurable bonusScore;
+  DestroyDominoVariable_Configurable destroyDomino;
+  DynamicDifficultySettings_Configurable dynamicDifficulty;
+  FreeDailyRewardVariable_Configurable freeDailyReward;
+  GiveDominoesVariable_Configurable giveDominoes;
+  GoldenTileVariable_Configurable goldenTile;
+  OnboardingVariable_Configurable onboarding;
+  DifficultyVariable_Configurable difficulty;
+  MatchConfigs_Configurable matchConfigs;
+  StealPointsVariable_Configurable stealPoints;
+  EpicRaceRewardVarConfigurable epicRaceReward;
+  EventsHubDataVariable_Configurable eventsHub;
+};
+
+}  // namespace foundation
