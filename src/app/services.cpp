@@ -1,7 +1,9 @@
 #include "app/services.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
 #include "foundation/localization/language.hpp"
+#include "platform/desktop/curl_http_client.hpp"
 #include "platform/desktop/file_crash_log.hpp"
 #include "platform/desktop/sqlite_preferences_store.hpp"
 
@@ -27,8 +29,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
       globalInputBlocked(appStarted, engine.GetRoutines()),
       options_(options),
       engine_(engine),
-      mixer_({.openDevice = device == Device::Desktop}),
-      music2Enabled_(variables, {"music2_enabled", "music2_enabled"}, false) {
+      mixer_({.openDevice = device == Device::Desktop}) {
   for (auto* state : std::initializer_list<foundation::UIStateBase*>{&states.empty, &states.home, &states.game,
                                                                      &states.quit, &states.generic}) {
     state->SetSystem(&ui);
@@ -44,10 +45,23 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   platformUrlOpener_ = platform::MakeDesktopUrlOpener();
   locale_ = platform::MakeEnvironmentLocale();
   haptics_ = platform::MakeSdlHaptics();
+  http_ = std::make_unique<platform::CurlHttpClient>(engine.GetDispatcher());
+  connectivity_ = platform::MakeInterfaceConnectivity();
+  connectivity_->SetOverride(options.network);
+  reachability_ = std::make_unique<foundation::InternetReachability>(*connectivity_, engine.GetDispatcher());
+  remote_ = std::make_unique<foundation::RemoteConfig>(
+      *http_, foundation::RemoteConfigSettings{.defaultsFile = engine::AssetFolder() + "data/remote_config.json",
+                                               .source = options.remoteConfig});
+  // Remote variables exist before storage loads, so that their saved copies are read too.
+  records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
+  music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
+      variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
 }
 
 Services::~Services() {
   if (storage_ && storage_->Initialised()) storage_->SaveNow();
+  // Downloads still running are abandoned before what they would report to.
+  http_.reset();
 }
 
 bool Services::Start(std::string& error) {
@@ -73,7 +87,12 @@ bool Services::Start(std::string& error) {
 
 void Services::AddSystems() {
   initializer_ = std::make_unique<foundation::SystemInitializer>(analytics, dispatcher);
-  auto storageId = initializer_->Add("storage", [this] { storage_->Load(); });
+  auto storageId = initializer_->Add("storage", [this] {
+    storage_->Load();
+    // A saved copy of a remote value never stands in for the remote value itself.
+    remote_->SyncAll();
+    remote_->Fetch();
+  });
   initializer_->Add(
       "localization",
       [this] {
@@ -99,7 +118,7 @@ void Services::AddSystems() {
             foundation::AudioServices{mixer_, engine_.GetClock(), engine_.GetRandom(), engine_.GetRoutines()},
             foundation::AudioSettings{settings.music, settings.sound, analytics});
         audioSystem_->Initialize();
-        audioController_ = std::make_unique<foundation::AudioController>(*audioSystem_, music2Enabled_);
+        audioController_ = std::make_unique<foundation::AudioController>(*audioSystem_, *music2Enabled_);
         hapticSystem_ = std::make_unique<foundation::HapticSystem>(*haptics_, &settings.vibration);
         hapticController_ = std::make_unique<foundation::HapticController>(*hapticSystem_);
       },
@@ -117,6 +136,9 @@ void Services::EnterBackground() {
   if (storage_) storage_->SaveNow();
 }
 
-void Services::ReturnFromBackground() {}
+void Services::ReturnFromBackground() {
+  reachability_->CameBack();
+  remote_->Fetch();
+}
 
 }  // namespace app

@@ -19,6 +19,10 @@
 #include "foundation/events/processes.hpp"
 #include "foundation/localization/localization_service.hpp"
 #include "foundation/localization/localizer.hpp"
+#include "foundation/remote/configurable.hpp"
+#include "foundation/remote/internet_reachability.hpp"
+#include "foundation/remote/remote_config.hpp"
+#include "foundation/remote/remote_records.hpp"
 #include "foundation/services/analytics_service.hpp"
 #include "foundation/services/system_initializer.hpp"
 #include "foundation/sound/audio_controller.hpp"
@@ -28,8 +32,10 @@
 #include "foundation/ui/back_key.hpp"
 #include "foundation/ui/ui_state.hpp"
 #include "foundation/variables/serializers.hpp"
+#include "platform/connectivity.hpp"
 #include "platform/crash_log.hpp"
 #include "platform/haptics.hpp"
+#include "platform/http_client.hpp"
 #include "platform/preferences_store.hpp"
 #include "platform/system_locale.hpp"
 #include "platform/url_opener.hpp"
@@ -96,6 +102,9 @@ class Services {
   foundation::AnalyticsService& Analytics() { return *analyticsService_; }
   foundation::LocalizationSystem& Localization() { return *localization_; }
   const foundation::Localizer& Localizer() const { return *localizer_; }
+  foundation::RemoteConfig& Remote() { return *remote_; }
+  foundation::RemoteRecords& Records() { return *records_; }
+  foundation::InternetReachability& Reachability() { return *reachability_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
   engine::Audio& Mixer() { return mixer_; }
@@ -115,6 +124,11 @@ class Services {
   std::unique_ptr<platform::UrlOpener> platformUrlOpener_;
   std::unique_ptr<platform::SystemLocale> locale_;
   std::unique_ptr<platform::Haptics> haptics_;
+  std::unique_ptr<platform::HttpClient> http_;
+  std::unique_ptr<platform::Connectivity> connectivity_;
+  std::unique_ptr<foundation::RemoteConfig> remote_;
+  std::unique_ptr<foundation::RemoteRecords> records_;
+  std::unique_ptr<foundation::InternetReachability> reachability_;
   std::unique_ptr<platform::PreferencesStore> store_;
   std::unique_ptr<foundation::StorageSystem> storage_;
   foundation::AnalyticsService* analyticsService_ = nullptr;
@@ -123,7 +137,7 @@ class Services {
   std::unique_ptr<foundation::Localizer> localizer_;
   engine::Audio mixer_;
   std::unique_ptr<foundation::AudioSystem> audioSystem_;
-  foundation::BoolVariable music2Enabled_;
+  std::unique_ptr<foundation::BoolVariable_Configurable> music2Enabled_;
   std::unique_ptr<foundation::AudioController> audioController_;
   std::unique_ptr<foundation::HapticSystem> hapticSystem_;
   std::unique_ptr<foundation::HapticController> hapticController_;

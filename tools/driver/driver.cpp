@@ -334,11 +334,17 @@ json Driver::WaitFor(const Args& given) {
   return Ok();
 }
 
-// expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE
+// expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE |
+//        event NAME (among the events since they were last taken, which it takes)
 json Driver::Expect(const Args& given) {
   // A text may hold spaces: everything after the word "text" is the text.
   Args args = given;
   if (args.size() > 2 && args[0] == "text") args = {"text", Join(args, 1)};
+  if (args.size() == 2 && args[0] == "event") {
+    auto events = app_.TakeEvents();
+    bool found = std::ranges::any_of(events, [&](const json& e) { return e.value("name", "") == args[1]; });
+    return found ? Ok() : Fail("no event " + args[1] + " since events were last taken");
+  }
   if (args.size() == 3 && args[0] == "variable") {
     auto text = app_.VariableText(args[1]);
     if (!text) return Fail("no stored variable with the key " + args[1]);
