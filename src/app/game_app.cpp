@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout.hpp"
 #include "foundation/ui/generic_popup.hpp"
+#include "foundation/ui/highlight.hpp"
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
 #include "shell/quit_popup.hpp"
@@ -20,6 +21,10 @@
 #include "widgets/palette.hpp"
 
 namespace app {
+namespace {
+// Above every screen and popup, below nothing but what a tutorial lifts.
+constexpr int kHighlightOrder = 20000;
+}  // namespace
 
 // Everything the running game is made of, in the order it is built.
 struct GameApp::Scene {
@@ -85,6 +90,9 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                                           services.WallClock()},
       layout, services.settings.online, shell::HomeScreen::Actions{});
   BuildPopups(canvasNode);
+  // Tutorials lift what they point at above this fader.
+  canvasNode.AddChild("highlight")
+      .Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder);
   root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
   engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });
@@ -140,6 +148,7 @@ void GameApp::Resize(glm::ivec2 pixels) {
   scene_->camera->SetOrthographicSize(metrics.OrthographicSize());
   scene_->events->SetScreen(metrics);
   scene_->canvas->SetScreen(metrics);
+  services_->safeArea.SetScreen(metrics);
 }
 
 void GameApp::Update(double seconds) {

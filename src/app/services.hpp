@@ -30,6 +30,7 @@
 #include "foundation/sound/haptics.hpp"
 #include "foundation/storage/storage_system.hpp"
 #include "foundation/ui/back_key.hpp"
+#include "foundation/ui/safe_area.hpp"
 #include "foundation/ui/ui_state.hpp"
 #include "foundation/variables/serializers.hpp"
 #include "platform/connectivity.hpp"
@@ -98,6 +99,8 @@ class Services {
   foundation::UISystem ui{states.empty, analytics};
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
+  foundation::HighlightObjectEvent highlight;
+  foundation::SafeAreaSystem safeArea;
 
   foundation::AnalyticsService& Analytics() { return *analyticsService_; }
   foundation::LocalizationSystem& Localization() { return *localization_; }
