@@ -89,10 +89,15 @@ void Facade::AddSubscriber(const BusEvent& event, Action action, const void* hol
   }
   observer.additions.push_back({shared, holder, singleUse});
   if (!history || singleUse) return;
-  for (size_t i = 0; i < observer.history.size(); ++i) {
-    if (std::ranges::find(observer.removals, holder) != observer.removals.end()) break;
-    (*shared)(observer.history[i]);
-  }
+  // A removal queued before this subscription does not touch it, so only one made during the replay
+  // stops it.
+  auto subscribed = [&observer, &shared, holder] {
+    auto same = [&shared](const Subscriber& s) { return s.action == shared; };
+    if (std::ranges::any_of(observer.additions, same)) return true;
+    return std::ranges::any_of(observer.subscribers, same) &&
+           std::ranges::find(observer.removals, holder) == observer.removals.end();
+  };
+  for (size_t i = 0; i < observer.history.size() && subscribed(); ++i) (*shared)(observer.history[i]);
 }
 
 void Facade::Notify(const BusEvent& event, const std::any& value) {

@@ -119,6 +119,36 @@ TEST_F(FacadeTest, BusEventsQueueSubscribersAndReplayHistory) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "h1", "o1", "h2", "s2", "h3"}));
 }
 
+TEST_F(FacadeTest, AHolderThatLeavesAndComesBackBeforeTheNextNotificationGetsTheHistory) {
+  static constexpr BusEvent kReady{"ready"};
+  std::vector<int> seen;
+  int holder = 0;
+  auto record = [&seen](const std::any& v) { seen.push_back(std::any_cast<int>(v)); };
+  bus.AddSubscriber(kReady, record, &holder);
+  bus.Notify(kReady, 1);
+  bus.RemoveSubscribers(kReady, &holder);
+  bus.AddSubscriber(kReady, record, &holder, false, true);
+  bus.Notify(kReady, 2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(FacadeTest, LeavingDuringTheReplayEndsIt) {
+  static constexpr BusEvent kReady{"ready"};
+  int holder = 0;
+  bus.Notify(kReady, 1);
+  bus.Notify(kReady, 2);
+  std::vector<int> seen;
+  bus.AddSubscriber(
+      kReady,
+      [&](const std::any& v) {
+        seen.push_back(std::any_cast<int>(v));
+        bus.RemoveSubscribers(kReady, &holder);
+      },
+      &holder, false, true);
+  bus.Notify(kReady, 3);
+  EXPECT_EQ(seen, std::vector<int>{1});
+}
+
 TEST(ParameterTest, ConstructorsKeepTypeAndText) {
   EXPECT_EQ(Parameter("won", true).ToString(), "won: true (String)");
   EXPECT_EQ(Parameter("coins", int64_t{12}).ToString(), "coins: 12 (Long)");
