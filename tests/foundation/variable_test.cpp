@@ -70,6 +70,11 @@ TEST_F(VariableTest, RecordsKeepTheirOwnDefaultsAndAnUnreadableTextKeepsTheDefau
   offer.SerializedLoad("not json");
   EXPECT_FALSE(offer.Value().active);
   EXPECT_FALSE(offer.IsDirty());
+  // No text at all is unreadable too: the default, not a blank record.
+  RecordVariable<Offer> tuned(registry, {"tuned", "tuned"}, Offer{.unlock_round = 4});
+  tuned.SerializedLoad(R"({"unlock_round": 6})");
+  tuned.SerializedLoad("");
+  EXPECT_EQ(tuned.Value().unlock_round, 4);
 }
 
 TEST_F(VariableTest, CloudKeyDropsThePlayerDataPrefix) {
