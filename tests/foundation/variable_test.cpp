@@ -24,15 +24,18 @@ TEST_F(VariableTest, CallbacksRunOnADispatcherPassNeverInsideTheAssignment) {
   IntVariable b(registry, {"b", "b"}, 0);
   std::vector<int> seen;
   auto subscription = a.Subscribe([&] { seen.push_back(b.Value()); });
+  auto display = a.onDisplayValueChanged.Subscribe([&] { seen.push_back(-1); });
   a.SetValue(1);
   b.SetValue(7);
   EXPECT_TRUE(seen.empty());
   dispatcher.RunPending();
-  EXPECT_EQ(seen, std::vector<int>{7});
+  EXPECT_EQ(seen, (std::vector<int>{7, -1}));  // the display hears after the subscribers
+  EXPECT_EQ(a.DisplayValue(), "1");
+  seen.clear();
   a.SetValue(a.Value());  // an equal value is still a change
   EXPECT_TRUE(a.IsDirty());
   dispatcher.RunPending();
-  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen, (std::vector<int>{7, -1}));
 }
 
 TEST_F(VariableTest, SavesOnlyWhatChangedAndLoadsClean) {
@@ -70,6 +73,11 @@ TEST_F(VariableTest, RecordsKeepTheirOwnDefaultsAndAnUnreadableTextKeepsTheDefau
   offer.SerializedLoad("not json");
   EXPECT_FALSE(offer.Value().active);
   EXPECT_FALSE(offer.IsDirty());
+  // No text at all is unreadable too: the default, not a blank record.
+  RecordVariable<Offer> tuned(registry, {"tuned", "tuned"}, Offer{.unlock_round = 4});
+  tuned.SerializedLoad(R"({"unlock_round": 6})");
+  tuned.SerializedLoad("");
+  EXPECT_EQ(tuned.Value().unlock_round, 4);
 }
 
 TEST_F(VariableTest, CloudKeyDropsThePlayerDataPrefix) {

@@ -212,6 +212,16 @@ struct EventsHubData {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventsHubData, enabled, order)
 
+// The addresses of the outside pages the settings screen opens. The record's other service
+// addresses belong to services this game does not have.
+struct EndpointsConfigData {
+  std::string privacyPolicyURL;
+  std::string termsAndConditionsURL;
+  std::string contactURL;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EndpointsConfigData, privacyPolicyURL, termsAndConditionsURL,
+                                                contactURL)
+
 // One reward of the framework's own flows; "coins" is the hard currency.
 struct TL_Reward {
   std::string id;
@@ -260,5 +270,14 @@ using MatchConfigs_Configurable = RecordConfigurable<MatchConfig>;
 using StealPointsVariable_Configurable = RecordConfigurable<StealPointsConfig>;
 using EpicRaceRewardVarConfigurable = RecordConfigurable<EpicRaceReward>;
 using EventsHubDataVariable_Configurable = KeptLoadedRecordConfigurable<EventsHubData>;
+
+// Loaded as a stored text; an empty remote text keeps the current addresses.
+class EndpointsConfigVariable : public KeptLoadedRecordConfigurable<EndpointsConfigData> {
+ public:
+  using Configurable::Configurable;
+  const std::string& PrivacyPolicyURL() const { return Value().privacyPolicyURL; }
+  const std::string& TermsAndConditionsURL() const { return Value().termsAndConditionsURL; }
+  const std::string& ContactURL() const { return Value().contactURL; }
+};
 
 }  // namespace foundation

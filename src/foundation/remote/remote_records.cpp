@@ -22,6 +22,12 @@ RemoteRecords::RemoteRecords(VariableRegistry& registry, RemoteConfig& remote)
       matchConfigs(registry, remote, Named("match_configs")),
       stealPoints(registry, remote, Named("steal_points")),
       epicRaceReward(registry, remote, Named("epic_race_reward")),
-      eventsHub(registry, remote, Named("events_hub")) {}
+      eventsHub(registry, remote, Named("events_hub")),
+      endpoints(registry, remote, Named("endpoints_config")) {}
+
+std::any RemoteRecordsService::GetConfigByType(std::type_index type) {
+  if (type == typeid(EndpointsConfigVariable)) return &records_.endpoints;
+  return {};
+}
 
 }  // namespace foundation

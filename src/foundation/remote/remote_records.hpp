@@ -2,7 +2,11 @@
 // entry in the remote defaults, which also hold its default value.
 #pragma once
 
+#include <any>
+#include <typeindex>
+
 #include "foundation/remote/records.hpp"
+#include "foundation/services/service_hooks.hpp"
 
 namespace foundation {
 
@@ -24,6 +28,17 @@ struct RemoteRecords {
   StealPointsVariable_Configurable stealPoints;
   EpicRaceRewardVarConfigurable epicRaceReward;
   EventsHubDataVariable_Configurable eventsHub;
+  EndpointsConfigVariable endpoints;
+};
+
+// Answers the bus's request for a remote record by its type, with a pointer to its variable.
+class RemoteRecordsService final : public RemoteConfigService {
+ public:
+  explicit RemoteRecordsService(RemoteRecords& records) : records_(records) {}
+  std::any GetConfigByType(std::type_index type) override;
+
+ private:
+  RemoteRecords& records_;
 };
 
 }  // namespace foundation

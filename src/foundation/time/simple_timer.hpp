@@ -25,8 +25,8 @@ class SimpleTimerVariable : public LongVariable {
   void StopTimer();
   bool Running() const { return coroutineHandle_.Active(); }
 
+  // The countdown's text, in place of the stored number's; onDisplayValueChanged tells of each change.
   const std::string& DisplayValue() const { return displayValue_; }
-  engine::Event<> onDisplayValueChanged;
 
   // The display text of `left` seconds.
   static std::string Format(float left);

@@ -30,7 +30,8 @@ struct StringListSerializer {
   static std::vector<std::string> Deserialize(const Text& text);
 };
 
-// A JSON object from key to value; integer keys are written as their decimal text.
+// A JSON object from key to value; integer keys are written as their decimal text. A missing text
+// is unreadable, as with every JSON form.
 template <typename K, typename V>
 struct DictionarySerializer {
   static std::string Serialize(const std::map<K, V>& value) {
@@ -39,7 +40,7 @@ struct DictionarySerializer {
     return json.dump();
   }
   static std::map<K, V> Deserialize(const Text& text) {
-    if (!text) return {};
+    if (!text) throw std::invalid_argument("no text");
     auto json = nlohmann::json::parse(*text);
     if (!json.is_object()) throw std::invalid_argument("not a JSON object");
     std::map<K, V> value;
@@ -70,7 +71,10 @@ struct DictionarySerializer {
 template <typename T>
 struct JsonFullSerializer {
   static std::string Serialize(const T& value) { return nlohmann::json(value).dump(); }
-  static T Deserialize(const Text& text) { return text ? nlohmann::json::parse(*text).get<T>() : T{}; }
+  static T Deserialize(const Text& text) {
+    if (!text) throw std::invalid_argument("no text");
+    return nlohmann::json::parse(*text).get<T>();
+  }
 };
 
 // An int array with its appending and membership helpers.

@@ -11,8 +11,14 @@
 namespace foundation {
 namespace {
 
+// Numbers are read as a number parser reads them: blanks around the digits and a leading plus are
+// allowed, so "[3, 5]" is 3 and 5.
 template <typename N>
 N ParseNumber(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   N value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return 0;

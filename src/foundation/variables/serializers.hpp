@@ -77,12 +77,13 @@ struct ObscuredIntSerializer {
 };
 
 // A record with JSON conversions (to_json and from_json, as NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
-// makes them). Keys missing from the text keep the record's own defaults; an unreadable text throws.
+// makes them). Keys missing from the text keep the record's own defaults; an unreadable or missing
+// text throws, so the variable keeps its default rather than a blank record.
 template <typename T>
 struct JsonSerializer {
   static std::string Serialize(const T& value) { return nlohmann::json(value).dump(); }
   static T Deserialize(const Text& text) {
-    if (!text) return T{};
+    if (!text) throw std::invalid_argument("no text");
     auto json = nlohmann::json::parse(*text);  // throws on text that is not JSON
     if (!json.is_object()) throw std::invalid_argument("not a JSON object");
     return json.get<T>();

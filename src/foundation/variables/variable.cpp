@@ -69,7 +69,10 @@ void StoredVariable::ChangedNow() {
   RunCallbacks();
 }
 
-void StoredVariable::RunCallbacks() { changed_.Invoke(); }
+void StoredVariable::RunCallbacks() {
+  changed_.Invoke();
+  onDisplayValueChanged.Invoke();
+}
 
 std::vector<StoredVariable*> VariableRegistry::Group(std::string_view fileId) const {
   std::vector<StoredVariable*> group;

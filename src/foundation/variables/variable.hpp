@@ -58,6 +58,10 @@ class StoredVariable : public engine::Trackable {
 
   // Change callbacks, run one dispatcher pass after each assignment, in subscription order.
   [[nodiscard]] engine::Subscription Subscribe(std::function<void()> callback);
+  // Raised after the change callbacks, for whoever shows the value as text.
+  engine::Event<> onDisplayValueChanged;
+  std::string DisplayValue() const { return SerializeValue(); }
+  std::string DisplayDefaultValue() const { return SerializedDefaultValue(); }
   // Raised on every save request, even when nothing changed.
   engine::Event<> onSave;
 

@@ -188,6 +188,20 @@ TEST_F(GameRecordsTest, EveryRecordReadsItsDefaultFromTheDataFile) {
   EXPECT_TRUE(records.goldenTile.Value().active);
   EXPECT_GT(records.epicRaceReward.Value().win, 0);
   EXPECT_FALSE(records.eventsHub.Value().order.empty());
+  EXPECT_FALSE(records.endpoints.PrivacyPolicyURL().empty());
+}
+
+TEST_F(GameRecordsTest, TheEndpointsKeepTheirAddressesOnAnEmptyTextAndAreFoundByType) {
+  RemoteConfig remote(http, {.defaultsFile = std::filesystem::path(DOMINOES_DATA_DIR) / "remote_config.json"});
+  RemoteRecords records(registry, remote);
+  remote.SyncOverride("endpoints_config", {{"contactURL", "mailto:help@dominoes.test"}});
+  remote.SyncOverride("endpoints_config", "");
+  EXPECT_EQ(records.endpoints.ContactURL(), "mailto:help@dominoes.test");
+  EXPECT_TRUE(records.endpoints.TermsAndConditionsURL().empty());  // missing keys take the record's own
+  RemoteRecordsService service(records);
+  EXPECT_EQ(std::any_cast<EndpointsConfigVariable*>(service.GetConfigByType(typeid(EndpointsConfigVariable))),
+            &records.endpoints);
+  EXPECT_FALSE(service.GetConfigByType(typeid(GoldenTileVariable_Configurable)).has_value());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ TEST(TextForms, Arrays) {
   EXPECT_EQ(IntArraySerializer::Serialize({5, 12}), "5,12,");
   EXPECT_EQ(IntArraySerializer::Deserialize("[5,12]"), (std::vector<int>{5, 12}));
   EXPECT_EQ(IntArraySerializer::Deserialize("5,x,"), (std::vector<int>{5, 0}));
+  EXPECT_EQ(IntArraySerializer::Deserialize("[3, 5]"), (std::vector<int>{3, 5}));
   EXPECT_TRUE(IntArraySerializer::Deserialize("").empty());
   EXPECT_EQ(StringArraySerializer::Serialize({"a,b", "c"}), "a###b,c,");
   EXPECT_EQ(StringArraySerializer::Deserialize("a###b,,c,"), (Strings{"a,b", "c"}));
@@ -47,6 +48,11 @@ TEST(TextForms, NumbersOfEveryKind) {
   EXPECT_DOUBLE_EQ(DoubleSerializer::Deserialize(DoubleSerializer::Serialize(0.1)), 0.1);
   EXPECT_EQ(BigIntegerSerializer::Deserialize("-000123456789012345678901234567890").ToString(),
             "-123456789012345678901234567890");
+  for (auto [text, expected] : std::vector<std::pair<const char*, int>>{
+           {" +12 ", 12}, {"-7\n", -7}, {"+-1", 0}, {"1 2", 0}, {" ", 0}, {"+", 0}}) {
+    EXPECT_EQ(IntSerializer::Deserialize(std::string(text)), expected) << text;
+  }
+  EXPECT_FLOAT_EQ(FloatSerializer::Deserialize(" 2,5 "), 2.5f);
   EXPECT_EQ(BigIntegerSerializer::Deserialize("12a").ToString(), "0");
   EXPECT_EQ(BigIntegerSerializer::Deserialize("-0").ToString(), "0");
   EXPECT_EQ(ObscuredIntSerializer::Serialize(ObscuredIntSerializer::Deserialize("-42")), "-42");
@@ -99,8 +105,11 @@ TEST_F(CollectionVariableTest, DictionaryEditedInPlaceIsSavedAfterUpdateValue) {
   EXPECT_FALSE(seen.IsDirty());
   seen.UpdateValue();
   EXPECT_EQ(seen.SerializedSave(), R"({"1":2,"1700000000000":5})");
-  seen.SerializedLoad(R"({"x":1})");  // a key that is not a number keeps the default
-  EXPECT_EQ(seen.Value(), (std::map<int64_t, int>{{1, 2}}));
+  for (const char* unreadable : {R"({"x":1})", ""}) {  // a key that is not a number, or no text at all
+    seen.Edit()[3] = 4;
+    seen.SerializedLoad(unreadable);
+    EXPECT_EQ(seen.Value(), (std::map<int64_t, int>{{1, 2}})) << unreadable;
+  }
 }
 
 TEST_F(CollectionVariableTest, FullJsonHoldsCollections) {
