@@ -79,6 +79,7 @@ bool Services::Start(std::string& error) {
   analyticsService_ =
       &bus.AddSystem<foundation::AnalyticsService>(dataFolder_ / "analytics.jsonl", *wallClock_, crashLog_.get());
   bus.AddSystem<foundation::AttributionService>(dataFolder_ / "attribution.jsonl", *wallClock_);
+  bus.AddSystem<foundation::RemoteRecordsService>(*records_);
   AddSystems();
   initializer_->Start();
   appStarted.Invoke();
