@@ -43,7 +43,11 @@ void AudioSystem::Initialize() {
 
 void AudioSystem::Follow(BoolVariable& flag, engine::GroupId group, std::string_view analyticsEvent) {
   services_.audio.SetGroupDb(group, ToDb(flag.Value() ? 1.0f : 0.0f));
-  subscriptions_ += flag.Subscribe([this, &flag, group, analyticsEvent] {
+  // Callbacks of assignments made before the start (the stored settings loading) arrive after it;
+  // only a value other than the one applied is a change of the setting.
+  subscriptions_ += flag.Subscribe([this, &flag, group, analyticsEvent, applied = flag.Value()]() mutable {
+    if (flag.Value() == applied) return;
+    applied = flag.Value();
     services_.audio.FadeGroupDb(group, ToDb(flag.Value() ? 1.0f : 0.0f), settings_.fadeDuration);
     settings_.analytics.LogEvent(std::string(analyticsEvent), "is_on", BoolSerializer::Serialize(flag.Value()));
   });

@@ -22,8 +22,9 @@ void SimpleTimerVariable::StartWithInitialTime(int64_t remainingTime, std::funct
   onTimerFinishCallback_ = std::move(onTimerFinishCallback);
   finished_ = false;
   UpdateTimer();
-  // Refreshing on real time keeps the text moving while the game is paused.
-  if (!finished_) {
+  // Refreshing on real time keeps the text moving while the game is paused. A finish callback that
+  // started the next countdown has started its refresh already.
+  if (!finished_ && !coroutineHandle_.Active()) {
     coroutineHandle_ = routines_.Every(*this, kRefreshSeconds, [this] { UpdateTimer(); }, {.realTime = true});
   }
 }

@@ -187,6 +187,20 @@ TEST_F(AudioFixture, SettingsSetLevelsAtStartThenFadeAndReport) {
   EXPECT_FLOAT_EQ(AudioSystem::FromDb(-40), 0.5f);
 }
 
+TEST_F(AudioFixture, AFlagLoadedJustBeforeStartIsNoChangeOfTheSetting) {
+  // Loading stored settings assigns them; their callbacks are still queued when the system starts.
+  musicOn.SetValue(false);
+  soundOn.SetValue(true);
+  system.Initialize();
+  Frames(1);
+  EXPECT_TRUE(probe.events.empty());
+  EXPECT_FLOAT_EQ(audio.GroupDb(engine::Audio::kMusic), -80);
+  musicOn.SetValue(true);
+  musicOn.SetValue(true);
+  Frames(1);
+  EXPECT_EQ(probe.events, std::vector<std::string>{"music_changed is_on=True"});
+}
+
 TEST_F(AudioFixture, DelayedPlaysWaitOnGameTime) {
   system.Initialize();
   controller.PlayTimer(0.5f);

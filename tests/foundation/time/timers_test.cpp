@@ -137,6 +137,9 @@ TEST_F(TimerFixture, ACountdownAlreadyOverFinishesOnceAndCanRestartFromItsCallba
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(offer.Running());
   EXPECT_EQ(offer.DisplayValue(), "00:00:05");
+  offer.StopTimer();  // the countdown restarted from the callback is the only one running
+  RunFor(10);
+  EXPECT_EQ(offer.DisplayValue(), "00:00:05");
 }
 
 TEST_F(TimerFixture, PromisesLogMisuseAndTheLastFunctionWins) {
