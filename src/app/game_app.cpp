@@ -96,6 +96,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
   engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });
+  // Home is where the player chooses a game, and it has the menu's music.
+  subscriptions_ += services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
+    if (&state == &services_->states.home) services_->Audio().PlayMenuMusic().Detach();
+  });
   services.states.home.Activate();
   if (!services.ProgressNotice().empty()) ShowNotice("saved_progress_damaged", "saved_progress_damaged_info");
 }

@@ -27,6 +27,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
     : variables(engine.GetDispatcher()),
       dispatcher(engine.GetDispatcher()),
       globalInputBlocked(appStarted, engine.GetRoutines()),
+      timeUpdater(engine.GetRoutines()),
       options_(options),
       engine_(engine),
       mixer_({.openDevice = device == Device::Desktop}) {
@@ -110,6 +111,7 @@ void Services::AddSystems() {
               return bus.Execute<std::string>(foundation::LocalizationCommands::Localize, std::string(key));
             },
             localization_.get());
+        timeTexts_ = std::make_unique<foundation::TimeTexts>(*localization_);
       },
       {storageId});
   initializer_->Add(

@@ -14,11 +14,13 @@
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
 #include "foundation/bus/url_opener.hpp"
+#include "foundation/common/promise.hpp"
 #include "foundation/events/main_dispatcher.hpp"
 #include "foundation/events/payloads.hpp"
 #include "foundation/events/processes.hpp"
 #include "foundation/localization/localization_service.hpp"
 #include "foundation/localization/localizer.hpp"
+#include "foundation/localization/time_texts.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/internet_reachability.hpp"
 #include "foundation/remote/remote_config.hpp"
@@ -29,6 +31,7 @@
 #include "foundation/sound/audio_system.hpp"
 #include "foundation/sound/haptics.hpp"
 #include "foundation/storage/storage_system.hpp"
+#include "foundation/time/time_updater.hpp"
 #include "foundation/ui/back_key.hpp"
 #include "foundation/ui/safe_area.hpp"
 #include "foundation/ui/ui_state.hpp"
@@ -101,10 +104,14 @@ class Services {
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
   foundation::SafeAreaSystem safeArea;
+  foundation::TimeUpdater timeUpdater;
+  // Lent by start-up: whether no matchmaking screen is up, for the home screen's checks.
+  foundation::AwaitableBoolPromise isNotMatchmaking;
 
   foundation::AnalyticsService& Analytics() { return *analyticsService_; }
   foundation::LocalizationSystem& Localization() { return *localization_; }
   const foundation::Localizer& Localizer() const { return *localizer_; }
+  foundation::TimeTexts& TimeTexts() { return *timeTexts_; }
   foundation::RemoteConfig& Remote() { return *remote_; }
   foundation::RemoteRecords& Records() { return *records_; }
   foundation::InternetReachability& Reachability() { return *reachability_; }
@@ -138,6 +145,7 @@ class Services {
   std::unique_ptr<foundation::UrlOpener> urlOpener_;
   std::unique_ptr<foundation::LocalizationSystem> localization_;
   std::unique_ptr<foundation::Localizer> localizer_;
+  std::unique_ptr<foundation::TimeTexts> timeTexts_;
   engine::Audio mixer_;
   std::unique_ptr<foundation::AudioSystem> audioSystem_;
   std::unique_ptr<foundation::BoolVariable_Configurable> music2Enabled_;
