@@ -24,7 +24,8 @@ GenericPopupLook::GenericPopupLook(Kit& kit, engine::Node& root)
 
 void GenericPopupLook::SetTexts(std::string_view title, std::string_view message) {
   for (size_t i = 0; i < content_.ChildCount(); ++i) content_.Child(i).Destroy();
-  frame_ = std::make_unique<PopupFrame>(kit_, content_, PopupSpec{.title = std::string(title), .intoParent = true});
+  frame_ = std::make_unique<PopupFrame>(kit_, content_,
+                                        PopupSpec{.title = std::string(title), .size = {900, 760}, .intoParent = true});
   frame_->Text(message);
   buttons_.clear();
 }
