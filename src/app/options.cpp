@@ -83,8 +83,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, const Opt
     }
     auto reader = std::ranges::find(Readers(), arg, &std::pair<std::string_view, Reader>::first);
     if (reader != Readers().end()) {
-      if (i + 1 >= argc) error = std::string(arg) + " needs a value";
-      if (i + 1 >= argc || !reader->second(argv[++i], options, error)) return std::nullopt;
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      ++i;
+      if (!reader->second(argv[i], options, error)) return std::nullopt;
     } else if (spec.acceptsScript && options.positional.empty() && !arg.starts_with('-')) {
       options.positional.emplace_back(arg);
     } else {

@@ -131,13 +131,21 @@ void Facade::ExecuteLazy(const Command& command, std::any parameters, std::funct
       std::move(errorCallback));
 }
 
+namespace detail {
+template <typename T>
+engine::Task<T> AwaitCompletion(Completion<T> completion) {
+  co_return co_await completion;
+}
+}  // namespace detail
+
 template <typename T>
 engine::Task<T> Facade::AwaitableExecute(const Command& command, std::any parameters) {
   Completion<T> result;
   ExecuteLazy<T>(
       command, std::move(parameters), [result](T value) mutable { result.Set(std::move(value)); },
       [result](std::exception_ptr error) mutable { result.Fail(error); });
-  co_return co_await result;
+  // The command is named by reference, so the waiting is a coroutine of its own that holds only values.
+  return detail::AwaitCompletion(std::move(result));
 }
 
 }  // namespace foundation
