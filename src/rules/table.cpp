@@ -17,8 +17,8 @@ TableBoard& QuietBoard() {
 
 // Equal within float rounding, as two distances measured to the same tile are.
 bool NearlyEqual(float a, float b) {
-  float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
-                             8.0f * std::numeric_limits<float>::denorm_min());
+  float tolerance =
+      std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
   return std::abs(a - b) < tolerance;
 }
 
@@ -98,10 +98,14 @@ EDirection Table::CheckEndMatchingDirection(const TileValue& tile, EDirection en
   if (tile.IsTableDoublet()) return vertical ? kE : kN;
   bool leftInside = End(end) == tile.leftEnd;
   switch (end) {
-    case EDirection::East: return leftInside ? kW : kE;
-    case EDirection::West: return leftInside ? kE : kW;
-    case EDirection::North: return leftInside ? kS : kN;
-    default: return leftInside ? kN : kS;
+    case EDirection::East:
+      return leftInside ? kW : kE;
+    case EDirection::West:
+      return leftInside ? kE : kW;
+    case EDirection::North:
+      return leftInside ? kS : kN;
+    default:
+      return leftInside ? kN : kS;
   }
 }
 
@@ -161,11 +165,16 @@ bool Table::IsMatchPossible(const TileRef& tile) const {
 
 bool Table::IsMatchPossible(const TileValue& tile, EDirection dir) const {
   switch (dir) {
-    case EDirection::East: return IsEastEndMatchPossible(tile);
-    case EDirection::West: return IsWestEndMatchPossible(tile);
-    case EDirection::North: return IsNorthEndMatchPossible(tile);
-    case EDirection::South: return IsSouthEndMatchPossible(tile);
-    default: return false;
+    case EDirection::East:
+      return IsEastEndMatchPossible(tile);
+    case EDirection::West:
+      return IsWestEndMatchPossible(tile);
+    case EDirection::North:
+      return IsNorthEndMatchPossible(tile);
+    case EDirection::South:
+      return IsSouthEndMatchPossible(tile);
+    default:
+      return false;
   }
 }
 
@@ -200,10 +209,14 @@ MatchingTiles Table::GetMatchingTiles(const TileValue& tile, bool checkLeftEnd) 
 
 ETiles Table::GetMatch(EDirection dir) const {
   switch (dir) {
-    case EDirection::East: return End(kE);
-    case EDirection::West: return End(kW);
-    case EDirection::South: return End(kN);
-    default: return End(kS);
+    case EDirection::East:
+      return End(kE);
+    case EDirection::West:
+      return End(kW);
+    case EDirection::South:
+      return End(kN);
+    default:
+      return End(kS);
   }
 }
 

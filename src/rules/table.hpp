@@ -101,7 +101,9 @@ class Table {
 
   bool IsEmpty() const { return tilesOnTable_.empty(); }
   bool OnTable(const TileValue& tile) const { return placed_.contains(&tile); }
-  bool LastIs(EDirection dir, const TileValue& tile) const { return !Path(dir).empty() && Path(dir).back().get() == &tile; }
+  bool LastIs(EDirection dir, const TileValue& tile) const {
+    return !Path(dir).empty() && Path(dir).back().get() == &tile;
+  }
   void PlaceFirst(const TileRef& tile);
   void PlaceAtEnd(const TileRef& tile, EDirection dir);
   void CountSides(const TileValue& tile, EDirection dir);

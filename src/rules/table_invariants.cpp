@@ -57,7 +57,8 @@ std::string Table::CheckPath(EDirection dir) const {
   } else if (dir == kN || dir == kS) {
     ok = end == (dir == kN ? last.leftEnd : last.rightEnd);
   } else {
-    ok = end == last.leftEnd || end == last.rightEnd || end == ETiles::Golden;
+    // The shared first tile opens its own ends, or, once promoted, the value it was laid against.
+    ok = end == last.leftEnd || end == last.rightEnd || end == placed_.at(&last).covered;
   }
   return ok ? std::string{} : fmt::format("the {} end is not the outer value of its last tile", Name(dir));
 }

@@ -48,6 +48,7 @@ bool Table::RemoveTile(const TileRef& tile) {
     ends_[Index(dir)] = placed_.at(tile.get()).covered;
     paths_[Index(dir)].pop_back();
   }
+  board_.SetRemovable(*tile, false);
   std::erase(tilesOnTable_, tile);
   placed_.erase(tile.get());
   return true;
