@@ -132,14 +132,13 @@ TEST_F(TableTest, OnlyAFirstDoubletWithTilesLeftInHandBecomesTheSpinner) {
   EXPECT_FALSE(fives.CanApplySpinner(*first, 0));  // the player's last tile
   EXPECT_TRUE(fives.CanApplySpinner(*first, 1));
   fives.ApplySpinner(first);
-  auto later = Lay(4, 6, E, fives);
+  Lay(4, 6, E, fives);
   auto second = Lay(6, 6, E, fives);
   EXPECT_FALSE(fives.CanApplySpinner(*second, 3));
   Lay(2, 2, E);
   EXPECT_FALSE(table.CanApplySpinner(*table.GetLastTileFromPath(E), 3));
   auto golden = MakeGoldenTile();
   EXPECT_FALSE(Table(true).CanApplySpinner(*golden, 3));
-  (void)later;
 }
 
 TEST_F(TableTest, WithoutAllFivesNorthAndSouthNeverOpen) {
