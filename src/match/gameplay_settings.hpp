@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
+#include "foundation/bus/analytics.hpp"
 #include "foundation/events/game_event.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/records.hpp"
@@ -110,6 +111,7 @@ class DominoesGameplaySettings {
   foundation::SimpleEvent performanceMatchStarted;
   foundation::SimpleEvent performanceMatchFinished;
   Interstitials* interstitialsAdsHandler = nullptr;
+  foundation::CustomAnalyticsShortcuts* analytics = nullptr;
   // Stored: the All Fives extra hint has been shown once.
   foundation::BoolVariable* allFivesAdditionalTutorial = nullptr;
 
@@ -136,6 +138,9 @@ class DominoesGameplaySettings {
  private:
   foundation::OnboardingVariable_Configurable& OnboardingOf(EMode mode) const;
   foundation::IntVariable& RulesPopupCounterOf(EMode mode) const;
+  const rules::LevelData* DynamicDifficultyLevel(int& opponentDifficulty);
+  int OpponentDifficulty() const;
+  const std::vector<std::string>* RedrawSeedsOf(EMode mode) const;
   int PickSeedIndex(int count);
   const rules::LevelData* LevelOfSeed(const std::string& seed) const;
 
