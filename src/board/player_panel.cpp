@@ -89,7 +89,8 @@ PlayerPanel& BuildPlayerPanel(widgets::Kit& kit, engine::Node& parent, const Pla
   auto& particleNode = avatarObject.AddChild("particles");
   auto& particles = particleNode.Add<engine::ParticleSystem>(Sparks());
 
-  const glm::vec2 badgeAt{inward * (kAvatar * 0.5f + 14), -kAvatar * 0.5f + 18};
+  // Under the portrait, clear of the points bar beside it.
+  const glm::vec2 badgeAt{0, -kAvatar * 0.5f - 16};
   auto& clockRoot = widgets::Add(avatarObject, "clock", Place::Centre(badgeAt, {72, 76}));
   widgets::Picture(clockRoot, "badge", art::hud::clock_badge, Place::Fill());
   auto& clockText = widgets::Literal(kit, clockRoot, "seconds", "", Place::Centre({0, 2}, {56, 44}),
@@ -104,8 +105,8 @@ PlayerPanel& BuildPlayerPanel(widgets::Kit& kit, engine::Node& parent, const Pla
   auto& bar = widgets::MakeProgressBar(root, "progress", Place::At(side, {textX, -62}, {250, 26}), spec.barColor, 0);
 
   auto& counter = clockRoot.Add<TurnCounter>(clock, std::move(hooks), &clockText, &timerOn);
-  PlayerPanelParts parts{portrait.picture, timerOn.GetNode(), timerOff.GetNode(), clockRoot, counter, points, name,
-                         bar, avatarObject, particles};
+  PlayerPanelParts parts{portrait.picture, timerOn.GetNode(), timerOff.GetNode(), clockRoot, counter, points, name, bar,
+                         avatarObject,     particles};
   auto& panel = root.Add<PlayerPanel>(spec.id, parts, random);
   timerOn.GetNode().SetActive(false);
   clockRoot.SetActive(false);

@@ -21,8 +21,8 @@ void TurnCounter::Activated() {
   // The first run only checks for a clock that has nothing to count.
   if (Expire()) return;
   Show();
-  handle_ = engine::Routines::Current().Every(*this, kCounterStep, [this] { Step(); },
-                                              {.tag = kTag, .boundTo = &GetNode()});
+  handle_ =
+      engine::Routines::Current().Every(*this, kCounterStep, [this] { Step(); }, {.tag = kTag, .boundTo = &GetNode()});
 }
 
 void TurnCounter::Deactivated() { handle_.Cancel(); }

@@ -37,8 +37,8 @@ void UI_ContextMessages::TryToDequeue() {
   Display(this, std::move(message), generation_, cancellationToken_).Detach();
 }
 
-engine::Task<> UI_ContextMessages::Display(engine::Handle<UI_ContextMessages> self, MessageData message,
-                                           int generation, engine::CancellationToken token) {
+engine::Task<> UI_ContextMessages::Display(engine::Handle<UI_ContextMessages> self, MessageData message, int generation,
+                                           engine::CancellationToken token) {
   self->Write(message);
   engine::tween::GroupAlpha(self->GetNode(), 1, kFadeIn);
   co_await engine::DelaySeconds(message.DisplayTime, token);

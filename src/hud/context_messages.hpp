@@ -29,7 +29,8 @@ class UI_ContextMessages : public engine::Component {
     float DisplayTime = 0;
   };
 
-  UI_ContextMessages(const foundation::Localizer* localizer, engine::Label& text) : localizer_(localizer), text_(text) {}
+  UI_ContextMessages(const foundation::Localizer* localizer, engine::Label& text)
+      : localizer_(localizer), text_(text) {}
 
   // Binds the display to a match. What the last match left queued or on screen goes with it.
   void Init(engine::CancellationToken token);

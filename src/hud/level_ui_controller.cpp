@@ -195,7 +195,9 @@ void LevelUIController::ShowText(engine::Node& group) {
   group.SetGroupAlpha(0);
   group.SetActive(true);
   engine::tween::GroupAlpha(group, 1, kBannerFade).OnComplete([&group] {
-    engine::tween::GroupAlpha(group, 0, kBannerFade).Delay(kBannerHold).OnComplete([&group] { group.SetActive(false); });
+    engine::tween::GroupAlpha(group, 0, kBannerFade).Delay(kBannerHold).OnComplete([&group] {
+      group.SetActive(false);
+    });
   });
 }
 
@@ -208,8 +210,8 @@ void LevelUIController::ShowBlackFader() {
   fader.color = engine::Color::Black().WithAlpha(0);
   fader.GetNode().SetActive(true);
   engine::TweenSystem::Current().To<float>(
-      fader, [&fader] { return fader.color.a; }, [&fader](const float& a) { fader.color = engine::Color::Black().WithAlpha(a); },
-      1.0f, kFaderFade);
+      fader, [&fader] { return fader.color.a; },
+      [&fader](const float& a) { fader.color = engine::Color::Black().WithAlpha(a); }, 1.0f, kFaderFade);
 }
 
 void LevelUIController::HideBlackFader() {

@@ -28,8 +28,8 @@ engine::Node& TopBar(widgets::Kit& kit, engine::Node& root, engine::Label*& mode
   bar.GetNode().SetSizeDelta({0, kBarHeight});
   mode = &widgets::Literal(kit, bar.GetNode(), "mode", "", Place::At(kTop, {0, -40}, {440, 64}),
                            {.type = widgets::Type::Heading, .color = widgets::palette::kGold});
-  coins = &widgets::MakePill(kit, bar.GetNode(), "coins", art::ui::coin, Place::At(kTopRight, {-30, -34}, {240, 76}))
-               .value;
+  coins =
+      &widgets::MakePill(kit, bar.GetNode(), "coins", art::ui::coin, Place::At(kTopRight, {-30, -34}, {240, 76})).value;
   return bar.GetNode();
 }
 
@@ -42,7 +42,8 @@ void RoundBox(widgets::Kit& kit, engine::Node& bar, engine::Label*& round, engin
 }
 
 engine::Node& BoneyardCounter(widgets::Kit& kit, engine::Node& root, engine::Label*& count) {
-  auto& group = widgets::Add(root, "boneyard_counter", Place::At({0, 1}, {kBoneyardShown, -kBarHeight - 70}, {150, 84}));
+  auto& group =
+      widgets::Add(root, "boneyard_counter", Place::At({0, 1}, {kBoneyardShown, -kBarHeight - 70}, {150, 84}));
   group.SetPivot({0.5f, 0.5f});
   widgets::Picture(group, "pill", art::ui::pill, Place::Fill());
   widgets::Picture(group, "icon", art::hud::boneyard_icon, Place::At({0, 0.5f}, {22, 0}, {38, 60}));
@@ -67,8 +68,8 @@ engine::Node& Header(widgets::Kit& kit, engine::Node& root, std::string name, st
 UI_ContextMessages& MessageLine(widgets::Kit& kit, engine::Node& root) {
   auto& line = widgets::Picture(root, "context_message", art::ui::pill, Place::At({0.5f, 0}, {0, 560}, {560, 84}));
   line.raycastTarget = false;
-  auto& text = widgets::Literal(kit, line.GetNode(), "text", "", Place::Fill({30, 8, 30, 8}),
-                                {.type = widgets::Type::Heading});
+  auto& text =
+      widgets::Literal(kit, line.GetNode(), "text", "", Place::Fill({30, 8, 30, 8}), {.type = widgets::Type::Heading});
   return line.GetNode().Add<UI_ContextMessages>(kit.localizer, text);
 }
 
