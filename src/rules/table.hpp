@@ -164,6 +164,8 @@ class Table {
   void SetTilePosition(const TileRef& tile, const TileValue* lastTileInPath, EDirection moveDirection);
   void StoreTilePosition(const TileRef& tile, const TilePositionOnTable& position);
   bool InPath(EDirection dir, const TileValue& tile) const;
+  bool Neighbours(const TileValue& a, const TileValue& b) const;
+  std::optional<CollisionData> CheckLaidTilesForCollision() const;
 
   bool isAllFives_;
   bool dynamicBoardEnabled_;

@@ -12,13 +12,16 @@ namespace rules {
 void Table::SetTilePosition(const TileRef& tile, const TileValue* lastTileInPath, EDirection moveDirection) {
   TilePositionOnTable position = helper_.NextTilePosition(*tile, lastTileInPath, moveDirection);
   if (isAllFives_ || dynamicBoardEnabled_) {
-    bool clear = false;
+    bool clear = false, relaid = false;
     for (int attempt = 0; attempt < kCollisionTries; ++attempt) {
       std::optional<CollisionData> hit = CheckForCollision(position, lastTileInPath);
+      // Arms laid out again are not where the new tile was measured, so they are measured too.
+      if (!hit && relaid) hit = CheckLaidTilesForCollision();
       if (!hit) {
         clear = true;
         break;
       }
+      relaid = true;
       RedrawPath(hit->path, hit->moveDirection, attempt);
       // Moving the east or west arm can move the spinner, and the north and south arms follow it.
       if (spinner_ && (hit->moveDirection == kW || (hit->moveDirection == kE && InPath(kE, *spinner_)))) {
@@ -28,7 +31,9 @@ void Table::SetTilePosition(const TileRef& tile, const TileValue* lastTileInPath
       }
       position = helper_.NextTilePosition(*tile, lastTileInPath, moveDirection);
     }
-    if (!clear && CheckForCollision(position, lastTileInPath)) ++unresolvedCollisions_;
+    if (!clear && (CheckForCollision(position, lastTileInPath) || CheckLaidTilesForCollision())) {
+      ++unresolvedCollisions_;
+    }
   }
   StoreTilePosition(tile, position);
 }
@@ -68,6 +73,36 @@ std::optional<Table::CollisionData> Table::CheckForCollision(const TilePositionO
     if (tile.get() == lastTileInPath || glm::distance(glm::vec2{entry.Position}, at) >= kCollisionDistance) continue;
     for (EDirection arm : {kE, kW, kS, kN}) {
       if (InPath(arm, *tile)) return CollisionData{Path(arm), arm};
+    }
+  }
+  return std::nullopt;
+}
+
+bool Table::Neighbours(const TileValue& a, const TileValue& b) const {
+  for (EDirection arm : kArms) {
+    const auto& path = Path(arm);
+    for (size_t i = 1; i < path.size(); ++i) {
+      if ((path[i - 1].get() == &a && path[i].get() == &b) || (path[i - 1].get() == &b && path[i].get() == &a)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Two tiles on the table too close together that are not laid against each other; the arm of the
+// later one is laid out again.
+std::optional<Table::CollisionData> Table::CheckLaidTilesForCollision() const {
+  for (size_t later = 1; later < tilesPos_.size(); ++later) {
+    const auto& [tile, entry] = tilesPos_[later];
+    if (!OnTable(*tile)) continue;
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      const auto& [other, otherEntry] = tilesPos_[earlier];
+      if (!OnTable(*other) || Neighbours(*tile, *other)) continue;
+      if (glm::distance(glm::vec2{entry.Position}, glm::vec2{otherEntry.Position}) >= kCollisionDistance) continue;
+      for (EDirection arm : {kE, kW, kS, kN}) {
+        if (InPath(arm, *tile)) return CollisionData{Path(arm), arm};
+      }
     }
   }
   return std::nullopt;
