@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "board/built_in_themes.hpp"
 #include "board/themes_handler.hpp"
 #include "board/tile_template.hpp"
@@ -27,6 +30,19 @@ class BoardTest : public ::testing::Test {
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(kFrame);
+  }
+
+  // The result of a task after some frames; none if it has not finished by then.
+  template <typename T>
+  std::optional<T> Await(engine::Task<T> task, int frames = 10) {
+    auto out = std::make_shared<std::optional<T>>();
+    Keep(std::move(task), out).Detach();
+    Frames(frames);
+    return *out;
+  }
+  template <typename T>
+  static engine::Task<> Keep(engine::Task<T> task, std::shared_ptr<std::optional<T>> out) {
+    *out = co_await task;
   }
 
   engine::Engine engine{7};
