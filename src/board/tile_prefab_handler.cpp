@@ -31,7 +31,7 @@ engine::ParticleSettings Burst(int count, glm::vec2 speed, glm::vec2 size, engin
           .size = size,
           .startColor = start,
           .endColor = end,
-          .blend = engine::Blend::Additive};
+          .blend = engine::Blend::Premultiplied};
 }
 
 }  // namespace
