@@ -20,6 +20,15 @@ void Tell(Make make) {
   if (debugListening) engine::log::Debug(AILogic::kDebugChannel, "{}", make());
 }
 
+// The decision of a rule: its text, then its tile.
+template <typename Make>
+rules::TileRef Decide(rules::TileRef tile, Make make) {
+  Tell(make);
+  return tile;
+}
+
+constexpr const char* kOpening = "Rule 1: High score placement\nPlaying rank ";
+
 bool Playable(std::span<const rules::TileRef> moves, const rules::TileRef& tile) {
   return tile && Contains(moves, tile);
 }
@@ -78,10 +87,9 @@ rules::TileRef AILogic::DrawOrBlockMove(Hand hand, std::span<const rules::TileRe
 rules::TileRef AILogic::AllFivesMove(Hand hand, std::span<const rules::TileRef> moves, const rules::Table& table) {
   const auto fiveFive = CheckIfDoubletInHand(hand, rules::ETiles::Five);
   if (table.TilesOnTableCount() == 0) {
-    const char* const opening = "Rule 1: High score placement\nPlaying rank ";
-    if (fiveFive) return Tell([&] { return std::string(opening) + "10 (5-5)"; }), fiveFive;
-    if (auto ten = GetTileWithRank(hand, 10)) return Tell([&] { return std::string(opening) + "10"; }), ten;
-    if (auto five = GetTileWithRank(hand, 5)) return Tell([&] { return std::string(opening) + "5"; }), five;
+    if (fiveFive) return Decide(fiveFive, [] { return std::string(kOpening) + "10 (5-5)"; });
+    if (auto ten = GetTileWithRank(hand, 10)) return Decide(ten, [] { return std::string(kOpening) + "10"; });
+    if (auto five = GetTileWithRank(hand, 5)) return Decide(five, [] { return std::string(kOpening) + "5"; });
   }
   int score = 0;
   if (auto scoring = GetScoringTile(hand, table, score); scoring && score != 0 && score % 5 == 0) {
@@ -92,7 +100,7 @@ rules::TileRef AILogic::AllFivesMove(Hand hand, std::span<const rules::TileRef> 
     return scoring;
   }
   if (Playable(moves, fiveFive))
-    return Tell([] { return std::string("Rule 2: Play a double\nPlaying 5-5"); }), fiveFive;
+    return Decide(fiveFive, [] { return std::string("Rule 2: Play a double\nPlaying 5-5"); });
   if (auto doublet = GetHighestDoubletTile(hand); Playable(moves, doublet)) {
     Tell([&] { return "Rule 2: Play a double\nPlaying highest double " + Ends(*doublet); });
     return doublet;
