@@ -7,6 +7,9 @@
 namespace opponents {
 namespace {
 
+// The tables here lay tiles out with it; the tests never look at the layout.
+engine::Random layoutRandom;
+
 using namespace opponents::testing;
 constexpr auto Any = rules::EDirection::NotSet;
 
@@ -108,7 +111,7 @@ TEST_F(AILogicTest, EachRuleDecidesInItsTurn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    rules::Table table(c.mode == AllFives);
+    rules::Table table(c.mode == AllFives, false, layoutRandom);
     for (auto [left, right] : c.table) table.AddTileToTable(rules::MakeTile(left, right), Any);
     std::vector<rules::TileRef> hand;
     for (auto [left, right] : c.hand) hand.push_back(rules::MakeTile(left, right));
@@ -122,7 +125,7 @@ TEST_F(AILogicTest, EachRuleDecidesInItsTurn) {
 
 TEST_F(AILogicTest, NothingFitsGivesNoTile) {
   for (EMode mode : {EMode::Draw, EMode::AllFives}) {
-    rules::Table table(mode == EMode::AllFives);
+    rules::Table table(mode == EMode::AllFives, false, layoutRandom);
     Lay(table, {{0, 1, Any}});
     EXPECT_EQ(AILogic::GetTileForNextMove(mode, HandOf({{5, 5}, {2, 6}}), table), nullptr);
     EXPECT_TRUE(AILogic::GetLongestAvailableChain(HandOf({{5, 5}}), table).empty());
@@ -143,7 +146,7 @@ TEST_F(AILogicTest, DiverseTilesPreferTheMostCommonSuitThenTheLowest) {
 }
 
 TEST_F(AILogicTest, LongestChainTiesGoToTheLaterChain) {
-  rules::Table table(false);
+  rules::Table table(false, false, layoutRandom);
   Lay(table, {{0, 1, Any}});
   auto hand = HandOf({{0, 2}, {2, 3}, {1, 4}, {4, 5}});
   const auto chain = AILogic::GetLongestAvailableChain(hand, table);
@@ -152,7 +155,7 @@ TEST_F(AILogicTest, LongestChainTiesGoToTheLaterChain) {
 }
 
 TEST_F(AILogicTest, ChainsHoldEachTileOnceAndFollowTheSearchOrder) {
-  rules::Table table(false);
+  rules::Table table(false, false, layoutRandom);
   auto hand = HandOf({{1, 2}, {2, 3}, {3, 1}, {2, 2}});
   const auto chain = AILogic::CreateMovesChain(hand[0], hand, table, true);
   ASSERT_EQ(chain.size(), 4u);
@@ -166,28 +169,28 @@ TEST_F(AILogicTest, ChainsHoldEachTileOnceAndFollowTheSearchOrder) {
 }
 
 TEST_F(AILogicTest, ScoringSearchKeepsTheLastSuccessAndLaysOnlyPlayableTiles) {
-  rules::Table table(true);
+  rules::Table table(true, false, layoutRandom);
   Lay(table, {{5, 0, Any}});
   int score = -1;
   auto hand = HandOf({{5, 5}, {0, 0}});
   EXPECT_EQ(AILogic::GetScoringTile(hand, table, score), hand[1]);
   EXPECT_EQ(score, 5);
 
-  rules::Table other(true);
+  rules::Table other(true, false, layoutRandom);
   Lay(other, {{4, 1, Any}});
   auto chainHand = HandOf({{3, 3}, {1, 3}});
   EXPECT_EQ(AILogic::GetScoringTile(chainHand, other, score), nullptr);
   EXPECT_EQ(AILogic::GetHighestScoringChain(chainHand, other, score), (std::vector{chainHand[1], chainHand[0]}));
   EXPECT_EQ(score, 10);
 
-  rules::Table empty(true);
+  rules::Table empty(true, false, layoutRandom);
   EXPECT_EQ(AILogic::GetScoringTile(hand, empty, score), nullptr);
   EXPECT_EQ(score, 0);
 }
 
 TEST_F(AILogicTest, WithoutAListenerNoTextIsBuiltButTheConsoleLinesStay) {
   AILogic::SetDebugListening(false);
-  rules::Table table(false);
+  rules::Table table(false, false, layoutRandom);
   Lay(table, {{1, 2, Any}});
   EXPECT_EQ(Ends(AILogic::GetTileForNextMove(EMode::Draw, HandOf({{2, 5}, {5, 6}}), table)), "2-5");
   EXPECT_TRUE(texts.empty());

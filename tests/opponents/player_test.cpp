@@ -6,6 +6,9 @@
 namespace opponents {
 namespace {
 
+// The tables here lay tiles out with it; the tests never look at the layout.
+engine::Random layoutRandom;
+
 using namespace opponents::testing;
 constexpr auto E = rules::EDirection::NotSet;  // the closest fitting end
 
@@ -56,7 +59,7 @@ TEST(PlayerTest, TheGoldenTileIsNoDoubletAndIsNeverDimmed) {
   seat.FadeOutTiles();
   EXPECT_FALSE(view.dimmed.contains(golden.get()));
   EXPECT_TRUE(view.dimmed.at(hand[0].get()));
-  rules::Table table(false);
+  rules::Table table(false, false, layoutRandom);
   Lay(table, {{5, 6, E}});
   seat.FadeInMatchingTiles(table);
   EXPECT_FALSE(view.dimmed.contains(golden.get()));
@@ -71,7 +74,7 @@ TEST(PlayerTest, AvailableMovesFollowTheTable) {
   Player seat(2);
   auto hand = HandOf({{1, 2}, {6, 6}, {4, 3}});
   seat.AddTilesToHand(hand);
-  rules::Table table(false);
+  rules::Table table(false, false, layoutRandom);
   EXPECT_EQ(seat.GetAvailableMoves(table), hand);
   Lay(table, {{0, 5, E}});
   EXPECT_TRUE(seat.GetAvailableMoves(table).empty());
@@ -166,7 +169,7 @@ TEST(PlayerTest, FlyingPassesTheBotFlagAndTheHintMarksTheBestTile) {
   EXPECT_FALSE(view.flown[0].second);
 
   struct Tiles : TilesController {
-    rules::Table table{false};
+    rules::Table table{false, false, layoutRandom};
     rules::Table& GetTable() override { return table; }
     std::vector<rules::TileRef> DrawTilesFromDeck(rules::Deck&, int) override { return {}; }
   } tiles;

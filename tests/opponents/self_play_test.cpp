@@ -11,11 +11,14 @@
 namespace opponents {
 namespace {
 
+// The tables here lay tiles out with it; the tests never look at the layout.
+engine::Random layoutRandom;
+
 struct Round {
   EMode mode;
   engine::Random random;
   rules::Deck deck{random};
-  rules::Table table{mode == EMode::AllFives};
+  rules::Table table{mode == EMode::AllFives, false, layoutRandom};
   Player seats[2]{Player(1), Player(2, nullptr)};
 
   Round(EMode m, uint64_t seed) : mode(m), random(seed) {}
