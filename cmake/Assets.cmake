@@ -15,6 +15,8 @@ set(DOMINOES_ART_PAGES_DIR ${PROJECT_BINARY_DIR}/assets/art)
 set(DOMINOES_ART_HEADER ${PROJECT_BINARY_DIR}/generated/art/sprites.hpp)
 
 file(GLOB_RECURSE art_svgs CONFIGURE_DEPENDS ${DOMINOES_ART_DIR}/*.svg)
+# Downloadable themes are not in the atlas: they are baked into a folder of their own below.
+list(FILTER art_svgs EXCLUDE REGEX "/art/downloadable/")
 list(SORT art_svgs)
 
 set(art_hires "")
@@ -57,4 +59,36 @@ add_custom_command(
   VERBATIM)
 # Every library but the engine, and every test program, waits for this, so the header exists
 # before anything includes it.
-add_custom_target(dominoes_art DEPENDS ${art_stamp})
+#
+# Downloadable themes. art/downloadable/NAME/ holds one theme: its SVGs bake to PNGs and its JSON is
+# copied, into assets/themes/NAME/ of the build. That folder is where themes come from when no
+# download address is set, and what a theme server would serve.
+set(DOMINOES_THEMES_DIR ${PROJECT_BINARY_DIR}/assets/themes CACHE INTERNAL "Downloadable themes of the build")
+file(GLOB_RECURSE theme_files CONFIGURE_DEPENDS ${DOMINOES_ART_DIR}/downloadable/*.svg
+     ${DOMINOES_ART_DIR}/downloadable/*.json)
+set(theme_outputs "")
+foreach(source IN LISTS theme_files)
+  file(RELATIVE_PATH relative ${DOMINOES_ART_DIR}/downloadable ${source})
+  get_filename_component(out_dir ${DOMINOES_THEMES_DIR}/${relative} DIRECTORY)
+  if(source MATCHES "\\.svg$")
+    string(REGEX REPLACE "\\.svg$" ".png" out ${DOMINOES_THEMES_DIR}/${relative})
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${RSVG_CONVERT} --output ${out} ${source}
+      DEPENDS ${source}
+      COMMENT "Baking the theme picture ${relative}"
+      VERBATIM)
+  else()
+    set(out ${DOMINOES_THEMES_DIR}/${relative})
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${out}
+      DEPENDS ${source}
+      VERBATIM)
+  endif()
+  list(APPEND theme_outputs ${out})
+endforeach()
+
+add_custom_target(dominoes_art DEPENDS ${art_stamp} ${theme_outputs})

@@ -24,7 +24,11 @@ bool NearlyEqual(float a, float b) {
 
 }  // namespace
 
-Table::Table(bool isAllFives, TableBoard* board) : isAllFives_(isAllFives), board_(board ? *board : QuietBoard()) {
+Table::Table(bool isAllFives, bool dynamicBoardEnabled, engine::Random& random, TableBoard* board)
+    : isAllFives_(isAllFives),
+      dynamicBoardEnabled_(dynamicBoardEnabled),
+      board_(board ? *board : QuietBoard()),
+      helper_(*this, random) {
   Clear();
 }
 
@@ -49,17 +53,18 @@ void Table::AddTileToTable(const TileRef& tile, EDirection dir) {
     PlaceAtEnd(tile, dir);
   }
   tilesOnTable_.push_back(tile);
-  board_.DisableGlows();
+  DisableGlowsOnTiles();
 }
 
 void Table::PlaceFirst(const TileRef& tile) {
   EDirection facing = tile->IsTableDoublet() ? kN : kW;
   ends_[Index(kE)] = tile->leftEnd;
   ends_[Index(kW)] = tile->rightEnd;
+  placed_[tile.get()] = {.facing = facing};
+  SetTilePosition(tile, nullptr, kW);
   paths_[Index(kE)].push_back(tile);
   paths_[Index(kW)].push_back(tile);
-  placed_[tile.get()] = {.facing = facing};
-  board_.TilePlaced({tile.get(), facing, nullptr, kW});
+  board_.TilePlaced({tile.get(), facing, nullptr, kW, GetTilePosition(*tile)});
 }
 
 void Table::PlaceAtEnd(const TileRef& tile, EDirection dir) {
@@ -68,10 +73,11 @@ void Table::PlaceAtEnd(const TileRef& tile, EDirection dir) {
   ETiles covered = ends_[Index(dir)];
   ends_[Index(dir)] = OuterValue(covered, *tile);
   EDirection facing = CheckEndMatchingDirection(*tile, dir);
-  CountSides(*tile, dir);
-  path.push_back(tile);
   placed_[tile.get()] = {covered, ends_[Index(dir)], facing};
-  board_.TilePlaced({tile.get(), facing, previous, dir});
+  SetTilePosition(tile, previous, dir);
+  path.push_back(tile);
+  CountSides(*tile, dir);
+  board_.TilePlaced({tile.get(), facing, previous, dir, GetTilePosition(*tile)});
 }
 
 // A doublet laid east or west before any spinner counts as the spinner: nothing lies beyond it yet,

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/random.hpp"
 #include "rules/table_board.hpp"
+#include "rules/table_helper.hpp"
 #include "rules/table_records.hpp"
 #include "rules/tile_value.hpp"
 
@@ -16,11 +19,32 @@ namespace rules {
 
 class Table {
  public:
-  explicit Table(bool isAllFives, TableBoard* board = nullptr);
+  // The arm a new tile would come too close to, and that arm's direction.
+  struct CollisionData {
+    std::vector<TileRef> path;
+    EDirection moveDirection = EDirection::NotSet;
+  };
+  // One end tile's highlight while a tile is dragged.
+  struct EndGlow {
+    TileRef tile;
+    bool green = false;
+  };
+
+  static constexpr int kCollisionTries = 100;
+  // Centres closer than this, in table units, are a collision.
+  static constexpr float kCollisionDistance = 4.8f;
+
+  // `dynamicBoardEnabled` turns on collision handling of the layout outside All Fives; `random`
+  // draws the layout's run lengths.
+  Table(bool isAllFives, bool dynamicBoardEnabled, engine::Random& random, TableBoard* board = nullptr);
+  // The layout helper refers back to its table.
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   void Clear();
 
   bool IsAllFives() const { return isAllFives_; }
+  bool DynamicBoardEnabled() const { return dynamicBoardEnabled_; }
   const std::vector<TileRef>& TilesOnTable() const { return tilesOnTable_; }
   int TilesOnTableCount() const { return static_cast<int>(tilesOnTable_.size()); }
   const TileRef& Spinner() const { return spinner_; }
@@ -81,7 +105,32 @@ class Table {
   void RemoveTilePowerupUsed();
   bool IsRemovable(const TileValue& tile) const;
 
-  // Every tile once, each arm's end the outer value of its last tile. Empty when all hold.
+  // The layout. Entries stay in placement order and outlive removed tiles; a tile on the table
+  // always has one.
+  const TilePositionOnTable& GetTilePosition(const TileValue& tile) const;
+  const TilePositionOnTable* FindTilePosition(const TileValue& tile) const;
+  const std::vector<std::pair<TileRef, TilePositionOnTable>>& TilePositions() const { return tilesPos_; }
+  std::optional<CollisionData> CheckForCollision(const TilePositionOnTable& tilePos,
+                                                 const TileValue* lastTileInPath) const;
+  // Lays an arm out again from its second tile on, reporting every tile to the board.
+  void RedrawPath(const std::vector<TileRef>& path, EDirection moveDirection, int tryIndex);
+  // Re-lays the arm holding the spinner when the spinner sits on a turn; true when it did.
+  bool CorrectSpinnerPosIfNeeded();
+  // Placed tiles whose position still collided after every try.
+  int UnresolvedCollisions() const { return unresolvedCollisions_; }
+  TableHelper& Helper() { return helper_; }
+
+  // The end tiles that light up green when `selected` is picked up: the last tile of every arm
+  // whose end it suits, the north and south ends whether or not the spinner is open.
+  std::vector<TileRef> GlowMatchingTilesEnd(const TileValue& selected) const;
+  // The highlights while `selected` is dragged and `closest` is FindClosestMatch's answer: the
+  // nearest fitting end is green, the other fitting ends go off, except that the spinner standing
+  // alone at the north and south ends is left as it is. One entry per tile, in arm order.
+  std::vector<EndGlow> ClosestMatchGlows(const TileValue& selected, EDirection closest) const;
+  void DisableGlowsOnTiles() { board_.DisableGlows(); }
+
+  // Every tile once, each arm's end the outer value of its last tile, every placed tile laid out.
+  // Empty when all hold.
   std::string CheckInvariants() const;
 
  private:
@@ -112,9 +161,19 @@ class Table {
   void RemoveSharedFirst();
   void SetRemovableEnds(bool removable);
   std::string CheckPath(EDirection dir) const;
+  void SetTilePosition(const TileRef& tile, const TileValue* lastTileInPath, EDirection moveDirection);
+  void StoreTilePosition(const TileRef& tile, const TilePositionOnTable& position);
+  bool InPath(EDirection dir, const TileValue& tile) const;
+  bool Neighbours(const TileValue& a, const TileValue& b) const;
+  std::optional<CollisionData> CheckLaidTilesForCollision() const;
 
   bool isAllFives_;
+  bool dynamicBoardEnabled_;
   TableBoard& board_;
+  TableHelper helper_;
+  std::vector<std::pair<TileRef, TilePositionOnTable>> tilesPos_;
+  std::unordered_map<const TileValue*, size_t> tilePosIndex_;
+  int unresolvedCollisions_ = 0;
   std::vector<TileRef> tilesOnTable_;
   std::array<ETiles, 4> ends_{};
   std::array<std::vector<TileRef>, 4> paths_;

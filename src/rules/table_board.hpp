@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "rules/table_helper.hpp"
 #include "rules/tile_value.hpp"
 
 namespace rules {
@@ -16,10 +17,18 @@ struct TilePlacement {
   EDirection facing = EDirection::NotSet;
   const TileValue* previous = nullptr;
   EDirection moveDirection = EDirection::NotSet;
+  // Where the tile lies on the table and how it turns there.
+  TilePositionOnTable layout;
 };
 
 class TableBoard {
  public:
+  static constexpr float kRelaySeconds = 0.2f;
+  static constexpr int kRelayShadowDelayMs = 250;
+  // While a tile is dragged the board asks `Table::ClosestMatchGlows` this often, this many times at most.
+  static constexpr float kClosestMatchPeriodSeconds = 0.2f;
+  static constexpr int kClosestMatchEvaluations = 1000;
+
   virtual ~TableBoard() = default;
 
   // Pixels from the top left, y down.
@@ -28,6 +37,10 @@ class TableBoard {
   virtual glm::vec3 Rotation(const TileValue&) const { return {}; }
 
   virtual void TilePlaced(const TilePlacement&) {}
+  // A tile already on the table was laid out again to make room; the board moves and turns it there
+  // over `kRelaySeconds` (turning is skipped when `TableHelper::KeepsRotationWhenRelaid` says so)
+  // and shows its shadow `kRelayShadowDelayMs` later.
+  virtual void TileRelaid(const TileValue&, const TilePositionOnTable&, int /*tryIndex*/) {}
   virtual void DisableGlows() {}
   // The end tile would not score if the previewed tile went there.
   virtual void MarkNotScoring(const TileValue&) {}

@@ -20,8 +20,10 @@ std::string Table::CheckInvariants() const {
   for (const auto& tile : tilesOnTable_) {
     if (++seen[tile.get()] > 1) return "a tile is on the table twice";
     if (!placed_.contains(tile.get())) return "a tile on the table has no placement";
+    if (!FindTilePosition(*tile)) return "a tile on the table has no position";
   }
   if (placed_.size() != tilesOnTable_.size()) return "a placement outlived its tile";
+  if (tilePosIndex_.size() != tilesPos_.size()) return "the layout index disagrees with the layout";
   if (Path(kE).empty() != Path(kW).empty() || (!Path(kE).empty() && Path(kE).front() != Path(kW).front())) {
     return "the east and west arms do not share their first tile";
   }

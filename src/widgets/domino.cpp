@@ -32,6 +32,7 @@ void Domino::Awake() {
 void Domino::SetPips(int left, int right) {
   left_ = left;
   right_ = right;
+  faces_.reset();
   Apply();
 }
 
@@ -40,9 +41,18 @@ void Domino::SetTint(engine::Color tint) {
   Apply();
 }
 
+void Domino::SetFaces(const engine::MeshMaterial& faces) {
+  faces_ = faces;
+  Apply();
+}
+
 void Domino::Apply() {
   if (!body_) return;
   body_->mesh = model_.body;
+  if (faces_) {
+    body_->material = *faces_;
+    return;
+  }
   // Slot 1 lies towards +z, the left end; slot 0 towards -z, the right end.
   body_->material.slots[0] = PipFace(right_);
   body_->material.slots[1] = PipFace(left_);

@@ -3,6 +3,8 @@
 // towards +z.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "widgets/kit.hpp"
@@ -19,6 +21,10 @@ class Domino : public engine::Component {
   int Right() const { return right_; }
   void SetPips(int left, int right);
   void SetTint(engine::Color tint);
+  // Replaces the pip pictures by a material of the caller's: the picture of each slot (0 the right
+  // end, 1 the left end), a tint and the strength of the cavity shading. Setting pips undoes it.
+  void SetFaces(const engine::MeshMaterial& faces);
+  engine::MeshRenderer* Body() const { return body_; }
 
  protected:
   void Awake() override;
@@ -31,6 +37,7 @@ class Domino : public engine::Component {
   int right_;
   engine::MeshRenderer* body_ = nullptr;
   engine::Color tint_ = engine::Color::White();
+  std::optional<engine::MeshMaterial> faces_;
 };
 
 }  // namespace widgets

@@ -41,9 +41,10 @@ class TableTest : public ::testing::Test {
   }
   TileRef Lay(int left, int right, EDirection dir = E) { return Lay(left, right, dir, table); }
 
+  engine::Random random{3};
   FakeBoard board;
-  Table table{false, &board};
-  Table fives{true, &board};
+  Table table{false, false, random, &board};
+  Table fives{true, false, random, &board};
 };
 
 TEST_F(TableTest, FirstTileOpensBothEnds) {
@@ -53,7 +54,7 @@ TEST_F(TableTest, FirstTileOpensBothEnds) {
     int sum;
   } cases[] = {{3, 5, W, 8}, {5, 5, N, 10}, {2, 3, W, 5}, {0, 0, N, 0}};
   for (const auto& c : cases) {
-    Table fresh{false};
+    Table fresh{false, false, random};
     auto tile = Lay(c.left, c.right, E, fresh);
     EXPECT_EQ(Pips(fresh.End(E)), c.left);
     EXPECT_EQ(Pips(fresh.End(W)), c.right);
@@ -73,7 +74,7 @@ TEST_F(TableTest, LaidTileOpensItsOtherEndAndFacesByItsLeftEnd) {
     EDirection facing;
   } cases[] = {{3, 1, E, 1, E}, {1, 3, E, 1, W}, {5, 2, W, 2, W}, {2, 5, W, 2, E}, {3, 3, E, 3, N}, {5, 5, W, 5, N}};
   for (const auto& c : cases) {
-    Table fresh{false};
+    Table fresh{false, false, random};
     Lay(3, 5, E, fresh);
     auto tile = Lay(c.left, c.right, c.at, fresh);
     EXPECT_EQ(Pips(fresh.End(c.at)), c.newEnd) << c.left << "-" << c.right;
@@ -138,7 +139,7 @@ TEST_F(TableTest, OnlyAFirstDoubletWithTilesLeftInHandBecomesTheSpinner) {
   Lay(2, 2, E);
   EXPECT_FALSE(table.CanApplySpinner(*table.GetLastTileFromPath(E), 3));
   auto golden = MakeGoldenTile();
-  EXPECT_FALSE(Table(true).CanApplySpinner(*golden, 3));
+  EXPECT_FALSE(Table(true, false, random).CanApplySpinner(*golden, 3));
 }
 
 TEST_F(TableTest, WithoutAllFivesNorthAndSouthNeverOpen) {
@@ -266,7 +267,7 @@ TEST_F(TableTest, PreviewMatchesTheScoreAfterLaying) {
   } cases[] = {{6, 1, E}, {1, 6, E}, {6, 6, E}, {3, 2, W}, {2, 3, W},
                {3, 3, W}, {4, 0, N}, {0, 4, S}, {4, 4, N}, {4, 1, S}};
   for (const auto& c : cases) {
-    Table fresh{true};
+    Table fresh{true, false, random};
     auto spinner = Lay(4, 4, E, fresh);
     fresh.ApplySpinner(spinner);
     Lay(4, 6, E, fresh);
@@ -364,7 +365,7 @@ TEST(TablePlayTest, RandomRoundsKeepTheInvariants) {
   engine::Random random{11};
   for (int round = 0; round < 300; ++round) {
     bool allFives = round % 2 == 0;
-    Table table{allFives};
+    Table table{allFives, round % 3 == 0, random};
     Deck deck{random};
     auto hand = deck.DrawTilesFromDeck(14);
     if (round % 5 == 0) hand.push_back(MakeGoldenTile());

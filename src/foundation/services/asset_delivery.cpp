@@ -104,6 +104,14 @@ void AssetDelivery::UnloadAsset(const std::string& name, const void* from) {
   if (found->second->references.empty()) loaded_.erase(found);
 }
 
+void AssetDelivery::Evict(const std::string& name) {
+  if (!IsSafeName(name)) return;
+  loaded_.erase(name);
+  if (settings_.cacheFolder.empty()) return;
+  std::error_code error;
+  std::filesystem::remove(settings_.cacheFolder / name, error);
+}
+
 engine::Task<bool> AssetInjector::EnsureAssetDownload(std::function<bool()> condition,
                                                       std::function<void(float)> onProgress,
                                                       engine::CancellationToken token,

@@ -54,6 +54,9 @@ class AssetDelivery {
   engine::Task<AssetInMemory*> LoadAssetAsync(std::string name, const void* from);
   // Drops `from`'s reference; the bytes go when nobody holds them.
   void UnloadAsset(const std::string& name, const void* from);
+  // Forgets a downloaded copy that turned out unusable, so that the next request fetches it again.
+  // The local folder is never touched.
+  void Evict(const std::string& name);
 
  private:
   platform::HttpClient& http_;

@@ -1,0 +1,187 @@
+#include "board/asset_theme_source.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+
+namespace board {
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // premultiplied
+};
+
+// Only what its first bytes show to be a PNG, whatever else it claims.
+std::optional<Picture> DecodePng(const std::vector<uint8_t>& bytes) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return std::nullopt;
+  if (!IMG_isPNG(source)) {
+    SDL_RWclose(source);
+    return std::nullopt;
+  }
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load_RW(source, 1), SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > engine::TextureStore::kPageSize ||
+      rgba->h > engine::TextureStore::kPageSize)
+    return std::nullopt;
+  Picture picture{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w * 4; x += 4) {
+      uint8_t* out = &picture.rgba[(static_cast<size_t>(y) * rgba->w) * 4 + x];
+      const unsigned alpha = row[x + 3];
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((row[x + c] * alpha + 127) / 255);
+      out[3] = static_cast<uint8_t>(alpha);
+    }
+  }
+  return picture;
+}
+
+// Lays a theme's pictures in rows on one new page; refuses when they do not all fit.
+std::optional<std::map<std::string, engine::SpriteFrame>> Pack(engine::TextureStore& textures,
+                                                               const std::map<std::string, Picture>& pictures) {
+  constexpr int kGap = 2, kSize = engine::TextureStore::kPageSize;
+  std::map<std::string, glm::ivec2> places;
+  glm::ivec2 cursor{0};
+  int rowHeight = 0;
+  for (const auto& [name, picture] : pictures) {
+    if (cursor.x + picture.width > kSize) cursor = {0, cursor.y + rowHeight + kGap}, rowHeight = 0;
+    if (cursor.y + picture.height > kSize) return std::nullopt;
+    places[name] = cursor;
+    cursor.x += picture.width + kGap;
+    rowHeight = std::max(rowHeight, picture.height);
+  }
+  const int page = textures.AddPage();
+  std::map<std::string, engine::SpriteFrame> frames;
+  for (const auto& [name, picture] : pictures) {
+    const glm::ivec2 at = places[name];
+    textures.Write(page, at.x, at.y, picture.width, picture.height, picture.rgba.data());
+    const glm::vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    frames[name] = {.page = static_cast<uint16_t>(page),
+                    .uvMin = glm::vec2(at) / static_cast<float>(kSize),
+                    .uvMax = (glm::vec2(at) + size) / static_cast<float>(kSize),
+                    .size = size};
+  }
+  return frames;
+}
+
+bool Numbers(const nlohmann::json& value, size_t count) {
+  return value.is_array() && value.size() == count &&
+         std::ranges::all_of(value, [](const nlohmann::json& n) { return n.is_number(); });
+}
+
+engine::Color ColorOf(const nlohmann::json& value, engine::Color fallback) {
+  if (!Numbers(value, 4)) return fallback;
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+}
+
+constexpr const char* kHudPictures[] = {"table_overlay", "hud_top",      "hud_down",  "currency_button",
+                                        "home_button",   "progress_bar", "round_bkg", "players_panel_bkg"};
+
+}  // namespace
+
+engine::Task<std::optional<std::vector<uint8_t>>> AssetThemeSource::Fetch(std::string assetName, std::string file) {
+  foundation::AssetInjector injector(delivery_, assetName + "/" + file);
+  const foundation::AssetInMemory* asset = co_await injector.LoadAsset(this);
+  if (!asset) co_return std::nullopt;
+  std::vector<uint8_t> bytes = asset->asset;
+  injector.UnloadAsset(this);
+  co_return bytes;
+}
+
+engine::Task<std::optional<TilesTheme>> AssetThemeSource::LoadTilesTheme(std::string assetName) {
+  std::map<std::string, Picture> pictures;
+  std::optional<nlohmann::json> settings;
+  auto refuse = [&](std::string_view why) {
+    engine::log::Warning("Core", "The tile theme {} is refused: {}", assetName, why);
+    for (const char* file : {"theme.json", "faces.png", "occlusion.png", "locked.png"})
+      delivery_.Evict(assetName + "/" + file);
+    return std::nullopt;
+  };
+  for (const char* file : {"faces.png", "occlusion.png", "locked.png"}) {
+    auto bytes = co_await Fetch(assetName, file);
+    auto picture = bytes ? DecodePng(*bytes) : std::nullopt;
+    if (!picture) co_return refuse(std::string(file) + " is missing or no PNG");
+    pictures.emplace(file, std::move(*picture));
+  }
+  auto text = co_await Fetch(assetName, "theme.json");
+  if (text) settings = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+  if (!settings || settings->is_discarded() || !settings->is_object()) co_return refuse("theme.json is unreadable");
+  const Picture& faces = pictures.at("faces.png");
+  if (faces.height != faces.width * 2) co_return refuse("the face atlas is not twice as high as wide");
+  auto frames = Pack(textures_, pictures);
+  if (!frames) co_return refuse("its pictures are too large");
+  TilesTheme theme{.texture = frames->at("faces.png"),
+                   .occlusion = frames->at("occlusion.png"),
+                   .boneyardLockedTile = frames->at("locked.png")};
+  theme.faded = ColorOf(settings->value("faded", nlohmann::json()), theme.faded);
+  co_return theme;
+}
+
+engine::Task<std::optional<HudTheme>> AssetThemeSource::LoadHudTheme(std::string assetName) {
+  std::map<std::string, Picture> pictures;
+  auto refuse = [&](std::string_view why) {
+    engine::log::Warning("Core", "The table theme {} is refused: {}", assetName, why);
+    delivery_.Evict(assetName + "/theme.json");
+    for (const char* file : kHudPictures) delivery_.Evict(assetName + "/" + file + ".png");
+    delivery_.Evict(assetName + "/table.png");
+    delivery_.Evict(assetName + "/table_occlusion.png");
+    return std::nullopt;
+  };
+  auto text = co_await Fetch(assetName, "theme.json");
+  auto settings = text ? nlohmann::json::parse(text->begin(), text->end(), nullptr, false) : nlohmann::json();
+  if (!settings.is_object()) co_return refuse("theme.json is missing or unreadable");
+  auto table = co_await Fetch(assetName, "table.png");
+  auto tablePicture = table ? DecodePng(*table) : std::nullopt;
+  if (!tablePicture) co_return refuse("table.png is missing or no PNG");
+  pictures.emplace("table", std::move(*tablePicture));
+  std::vector<std::string> optional(std::begin(kHudPictures), std::end(kHudPictures));
+  optional.emplace_back("table_occlusion");
+  for (const auto& file : optional) {
+    auto bytes = co_await Fetch(assetName, file + ".png");
+    if (!bytes) continue;
+    auto picture = DecodePng(*bytes);
+    if (!picture) co_return refuse(file + ".png is no PNG");
+    pictures.emplace(file, std::move(*picture));
+  }
+  auto frames = Pack(textures_, pictures);
+  if (!frames) co_return refuse("its pictures are too large");
+  auto slices = settings.value("slices", nlohmann::json::object());
+  if (!slices.is_object()) slices = nlohmann::json::object();
+  auto frame = [&](const std::string& name) {
+    auto found = frames->find(name);
+    if (found == frames->end()) return engine::SpriteFrame{};
+    if (const auto slice = slices.find(name); slice != slices.end() && Numbers(*slice, 4))
+      found->second.border = {(*slice)[0].get<float>(), (*slice)[1].get<float>(), (*slice)[2].get<float>(),
+                              (*slice)[3].get<float>()};
+    return found->second;
+  };
+  HudTheme theme{.Table = frame("table"),
+                 .TableOverlay = frame("table_overlay"),
+                 .HudTop = frame("hud_top"),
+                 .HudDown = frame("hud_down"),
+                 .CurrencyButton = frame("currency_button"),
+                 .HomeButton = frame("home_button"),
+                 .ProgressBar = frame("progress_bar"),
+                 .RoundBkg = frame("round_bkg"),
+                 .PlayersPanelBkg = frame("players_panel_bkg"),
+                 .TableOcclusionMap = frame("table_occlusion")};
+  const auto tiling = settings.value("tiling", nlohmann::json());
+  if (Numbers(tiling, 2)) theme.TableTiling = {tiling[0].get<float>(), tiling[1].get<float>()};
+  if (const auto occlusion = settings.find("occlusion"); occlusion != settings.end() && occlusion->is_number())
+    theme.TableOcclusion = occlusion->get<float>();
+  theme.RoundTextColor = ColorOf(settings.value("round_text_color", nlohmann::json()), theme.RoundTextColor);
+  co_return theme;
+}
+
+}  // namespace board

@@ -1,0 +1,66 @@
+// The choice of the tile a seat should lay next, from its hand and the table alone. An ordered list
+// of rules per mode decides: the first rule that yields a tile wins. Draw and Block share one list;
+// All Fives has its own, built around open-end sums that are multiples of five. Nothing is kept
+// between calls, so rules and move choice can play any number of rounds without a screen.
+//
+// Each deciding rule describes itself on the log channel "AIDebug" (at debug severity) while a
+// debug overlay listens; with no listener no text is built.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "opponents/hand_queries.hpp"
+#include "opponents/mode.hpp"
+#include "rules/table.hpp"
+
+namespace opponents {
+
+class AILogic {
+ public:
+  // One element of a chain list: a tile that could be laid after the element it extends.
+  struct ChainData {
+    rules::TileRef tile;
+    int previous = -1;  // index of the extended element in its list; -1 is the empty start marker
+    int depth = 0;
+    int score = 0;                       // the pip value of the end this tile leaves open
+    rules::MatchingTiles matchingTiles;  // first element only
+  };
+  // Element 0 can be laid now; the others follow in the order the search finds them.
+  using ChainList = std::vector<ChainData>;
+  // An element of a chain list, or none (index -1).
+  struct ChainHit {
+    ChainList list;
+    int index = -1;
+    const ChainData* Element() const { return index < 0 ? nullptr : &list[static_cast<size_t>(index)]; }
+  };
+
+  static constexpr const char* kDebugChannel = "AIDebug";
+  // Whether a debug overlay listens on the channel.
+  static void SetDebugListening(bool listening);
+  static bool DebugListening();
+
+  // Null when nothing in the hand fits.
+  static rules::TileRef GetTileForNextMove(EMode mode, Hand hand, const rules::Table& table);
+  static std::vector<rules::TileRef> GetLongestAvailableChain(Hand hand, const rules::Table& table);
+  static rules::TileRef GetScoringTile(Hand hand, const rules::Table& table, int& score);
+  static std::vector<rules::TileRef> GetHighestScoringChain(Hand hand, const rules::Table& table, int& score);
+  static rules::TileRef GetFrequentTile(Hand hand);
+
+  static ChainHit GetChainData(int tilesLimit, Hand hand, std::span<const rules::TileRef> availableMoves,
+                               const rules::Table& table, int& score);
+  static std::vector<ChainList> CreateDataChains(Hand hand, std::span<const rules::TileRef> availableMoves,
+                                                 const rules::Table& table);
+  static ChainList CreateMovesChain(const rules::TileRef& startingTile, Hand hand, const rules::Table& table,
+                                    bool rightEndToCheck);
+  static void BuildChain(Hand hand, ChainList& chain, bool rightEndToCheck, int depth, int previousTileIndex);
+
+  // A listing of the hand and its longest chain for developers, on the "AI" channel.
+  static void DebugCheckChains(EMode mode, Hand hand, const rules::Table& table);
+
+ private:
+  static rules::TileRef DrawOrBlockMove(Hand hand, std::span<const rules::TileRef> moves, const rules::Table& table);
+  static rules::TileRef AllFivesMove(Hand hand, std::span<const rules::TileRef> moves, const rules::Table& table);
+};
+
+}  // namespace opponents

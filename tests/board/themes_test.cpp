@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "board/asset_theme_source.hpp"
+#include "board/hud_themes_handler.hpp"
+#include "board_fixture.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/task/frame_loop.hpp"
+#include "platform/http_client.hpp"
+
+namespace board {
+namespace {
+
+using testing::BoardTest;
+
+// Themes by asset name, each answered after a delay; a name it does not know is not to be had.
+class FakeSource : public ThemeSource {
+ public:
+  engine::Task<std::optional<TilesTheme>> LoadTilesTheme(std::string name) override {
+    ++loads[name];
+    co_await engine::Delay(delay);
+    const auto found = tiles.find(name);
+    co_return found != tiles.end() ? std::optional(found->second) : std::nullopt;
+  }
+  engine::Task<std::optional<HudTheme>> LoadHudTheme(std::string name) override {
+    ++loads[name];
+    co_await engine::Delay(delay);
+    const auto found = huds.find(name);
+    co_return found != huds.end() ? std::optional(found->second) : std::nullopt;
+  }
+
+  int delay = 0;
+  std::map<std::string, TilesTheme> tiles;
+  std::map<std::string, HudTheme> huds;
+  std::map<std::string, int> loads;
+};
+
+engine::SpriteFrame Picture(uint16_t page) { return {.page = page, .size = {512, 1024}}; }
+
+class ThemesTest : public BoardTest {
+ protected:
+  ThemesTest() {
+    source.tiles["tile_4"] = {.texture = Picture(4), .occlusion = Picture(40), .faded = {0.5f, 0.5f, 0.5f, 1}};
+    source.huds["theme_3"] = {.Table = Picture(3), .ProgressBar = Picture(33)};
+    engine::log::SetSink(
+        [this](engine::Severity, std::string_view, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~ThemesTest() override { engine::log::SetSink({}); }
+
+  void Run(engine::Task<> task) {
+    task.Detach();
+    Frames(10);
+  }
+  uint16_t FacePage() const { return handler.Materials().front().mainTexture.page; }
+  bool Logged(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
+
+  FakeSource source;
+  foundation::IntVariable themeId{registry, {"tile_theme", "tile_theme"}, 0};
+  foundation::IntVariable previewId{registry, {"tile_preview", "tile_preview"}, 0};
+  ThemesHandler handler{{themeId,
+                         previewId,
+                         {{.texture = Picture(1), .occlusion = Picture(10)}},
+                         source,
+                         TileShadowMaterial(),
+                         TileLockedMaterial()}};
+  foundation::IntVariable tableId{registry, {"table_theme", "table_theme"}, 0};
+  HudThemesHandler hud{tableId, {{.Table = Picture(2), .ProgressBar = Picture(22)}}, source};
+  std::vector<std::string> lines;
+};
+
+TEST_F(ThemesTest, EachFaceFramesItsCellOfTheAtlas) {
+  const auto list = ThemesHandler::CreateMaterialsList(
+      {.mainTexture = {.uvMin = {0, 0}, .uvMax = {1, 1}}, .mainTextureScale = {0.5f, 0.25f}});
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_EQ(list[6].mainTextureOffset, glm::vec2(0, 0));
+  EXPECT_EQ(list[6].name, "Value_6");
+  EXPECT_EQ(list[1].mainTextureOffset, glm::vec2(0.5f, 0.75f));
+  // Rows count from the top of the picture: 0 and 1 in the first, 6 alone in the last.
+  EXPECT_EQ(list[1].Frame().uvMin, glm::vec2(0.5f, 0));
+  EXPECT_EQ(list[6].Frame().uvMin, glm::vec2(0, 0.75f));
+  EXPECT_EQ(list[6].Frame().uvMax, glm::vec2(0.5f, 1));
+}
+
+TEST_F(ThemesTest, ThemeOneIsBuiltInAndItsFadedTintIsTheDefault) {
+  Run(handler.UnlockedItemsSetChanged("tiles_1"));
+  Run(handler.CreateThemeMaterials());
+  EXPECT_EQ(themeId.Value(), 0);
+  EXPECT_TRUE(source.loads.empty());
+  EXPECT_EQ(FacePage(), 1);
+  EXPECT_EQ(handler.MaterialsFaded()[3].color, (engine::Color{0.7f, 0.7f, 0.7f, 1}));
+  EXPECT_EQ(handler.Materials()[3].color, engine::Color::White());
+}
+
+TEST_F(ThemesTest, AChosenThemeLoadsOnceAndDressesTheNextTiles) {
+  Run(handler.UnlockedItemsSetChanged("tiles_4"));
+  Run(handler.UnlockedItemsSetChanged("tiles_4"));
+  EXPECT_EQ(themeId.Value(), 3);
+  EXPECT_EQ(source.loads["tile_4"], 1);
+  EXPECT_TRUE(Logged("Downloading tile: tile_4"));
+  Run(handler.CreateThemeMaterials());
+  EXPECT_EQ(FacePage(), 4);
+  EXPECT_EQ(handler.Materials()[0].occlusionMap.page, 40);
+  EXPECT_EQ(handler.MaterialsFaded()[0].color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(ThemesTest, ALateThemeShowsThemeOneUntilItArrives) {
+  source.delay = 500;
+  themeId.SetValue(3);
+  handler.CreateThemeMaterials().Detach();
+  EXPECT_EQ(FacePage(), 1);
+  Frames(40);
+  EXPECT_TRUE(handler.Holds("tile_4"));
+  handler.CreateThemeMaterials().Detach();
+  EXPECT_EQ(FacePage(), 4);
+}
+
+TEST_F(ThemesTest, AThemeThatCannotBeHadShowsThemeOneAndIsTriedAgain) {
+  Run(handler.UnlockedItemsSetChanged("tiles_7"));
+  EXPECT_EQ(themeId.Value(), 6);
+  EXPECT_TRUE(Logged("Downloading tile: tile_7"));
+  Run(handler.CreateThemeMaterials());
+  EXPECT_EQ(FacePage(), 1);
+  EXPECT_FALSE(handler.Holds("tile_7"));
+  EXPECT_EQ(source.loads["tile_7"], 2);
+}
+
+TEST_F(ThemesTest, AnItemWithoutANumberChangesNothing) {
+  themeId.SetValue(3);
+  for (const char* item : {"tiles", "tiles_", "tiles_x", "tiles_2x"}) Run(handler.UnlockedItemsSetChanged(item));
+  EXPECT_EQ(themeId.Value(), 3);
+  EXPECT_TRUE(source.loads.empty());
+}
+
+TEST_F(ThemesTest, ThePreviewLeavesTheBoardsMaterialsAlone) {
+  previewId.SetValue(3);
+  const auto faces = Await(handler.CreatePreviewMaterials()).value_or(MaterialList{});
+  ASSERT_EQ(faces.size(), 7u);
+  EXPECT_EQ(faces[1].mainTexture.page, 4);
+  EXPECT_EQ(FacePage(), 1);
+  EXPECT_TRUE(Logged("Downloading preview tile: tile_4"));
+}
+
+TEST_F(ThemesTest, TableThemeOneAnswersWithoutLoading) {
+  const auto picture = Await(hud.GetHudElement(EHudElement::ProgressBar)).value_or(std::nullopt);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->page, 22);
+  EXPECT_TRUE(source.loads.empty());
+}
+
+TEST_F(ThemesTest, AChosenTableThemeLoadsOnceAndDefaultsItsTableLook) {
+  Run(hud.UnlockedItemsSetChanged("tables_3"));
+  EXPECT_TRUE(Logged("Downloading theme: theme_3"));
+  Run(hud.ChangeTable());
+  EXPECT_EQ(source.loads["theme_3"], 1);
+  EXPECT_EQ(hud.TableMaterial().mainTexture.page, 3);
+  EXPECT_EQ(hud.TableMaterial().occlusionMap.page, 3);  // no map of its own: the table serves
+  EXPECT_EQ(hud.TableMaterial().mainTextureScale, glm::vec2(20, 20));
+  EXPECT_EQ(hud.TableMaterial().occlusionStrength, 1);
+  EXPECT_EQ(Await(hud.GetHudTextColor(EHudTextElement::RoundText)), (engine::Color{0, 0, 0, 0}));
+  const auto empty = Await(hud.GetHudElement(EHudElement::HudTop));
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_FALSE(empty->has_value());
+}
+
+TEST_F(ThemesTest, ATableThemeThatCannotBeHadAnswersWithThemeOneAndIsTriedAgain) {
+  Run(hud.UnlockedItemsSetChanged("tables_5"));
+  const auto picture = Await(hud.GetHudElement(EHudElement::ProgressBar)).value_or(std::nullopt);
+  EXPECT_TRUE(Logged("Exception in GetHudElement"));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->page, 22);
+  Run(hud.ChangeTable());
+  EXPECT_TRUE(Logged("Exception in GetHudChangeTableTextColor"));
+  EXPECT_EQ(hud.TableMaterial().mainTexture.page, 2);
+  EXPECT_FALSE(hud.Holds("theme_5"));
+  EXPECT_EQ(source.loads["theme_5"], 3);
+}
+
+class NoNetwork : public platform::HttpClient {
+ public:
+  platform::HttpRequestId Get(platform::HttpRequest, Callback) override { return {}; }
+  void Cancel(platform::HttpRequestId) override {}
+};
+
+// The themes baked into the build, and a broken one beside them.
+class AssetThemesTest : public BoardTest {
+ protected:
+  AssetThemesTest() {
+    std::filesystem::create_directories(broken / "tile_9");
+    std::filesystem::copy(engine::AssetFolder() + "themes/tile_2", broken / "tile_9",
+                          std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(broken / "tile_9" / "theme.json") << "{ not json";
+  }
+  ~AssetThemesTest() override { std::filesystem::remove_all(broken); }
+
+  std::filesystem::path broken = std::filesystem::temp_directory_path() / "board_themes_test";
+  NoNetwork http;
+  foundation::AssetDelivery built{http, {.localFolder = engine::AssetFolder() + "themes"}};
+  foundation::AssetDelivery cached{http, {.localFolder = "/nonexistent", .cacheFolder = broken}};
+};
+
+TEST_F(AssetThemesTest, BuiltThemesDecodeOntoAPageOfTheirOwn) {
+  AssetThemeSource source(built, engine.Textures());
+  const auto tiles = Await(source.LoadTilesTheme("tile_2")).value_or(std::nullopt);
+  const auto table = Await(source.LoadHudTheme("theme_3")).value_or(std::nullopt);
+  ASSERT_TRUE(tiles.has_value());
+  ASSERT_TRUE(table.has_value());
+  EXPECT_EQ(tiles->texture.size, glm::vec2(512, 1024));
+  EXPECT_NE(tiles->faded, (engine::Color{0.7f, 0.7f, 0.7f, 1}));
+  EXPECT_TRUE(table->HudTop.Valid());
+  EXPECT_GT(table->HudTop.border.x, 0);
+  EXPECT_NE(table->TableTiling, glm::vec2(20, 20));
+  EXPECT_EQ(engine.Textures().PageCount(), 2);
+}
+
+TEST_F(AssetThemesTest, AMalformedThemeIsRefusedAndLeavesNoCachedCopy) {
+  AssetThemeSource source(cached, engine.Textures());
+  const auto theme = Await(source.LoadTilesTheme("tile_9"));
+  ASSERT_TRUE(theme.has_value());
+  EXPECT_FALSE(theme->has_value());
+  EXPECT_FALSE(std::filesystem::exists(broken / "tile_9" / "theme.json"));
+  EXPECT_FALSE(std::filesystem::exists(broken / "tile_9" / "faces.png"));
+  EXPECT_FALSE(Await(source.LoadTilesTheme("tile_missing")).value_or(std::nullopt).has_value());
+  EXPECT_EQ(engine.Textures().PageCount(), 0);
+}
+
+}  // namespace
+}  // namespace board
