@@ -71,16 +71,16 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
     parts_.audio.PlayWhooshMain();
     co_await ShowBoneyard(false, token);
   }
-  auto handBefore = bot.HandTiles().size();
+  auto handBefore = bot.Tiles().size();
   rules::TileRef drawn = co_await bot.DrawFromBoneyard(settings, parts_.tilesController, *deck_,
                                                        *difficultyController_, token);
-  settings.DebugSetOpponentsTiles(bot.HandTiles());
+  settings.DebugSetOpponentsTiles(bot.Tiles());
   parts_.audio.PlayWhooshClose1();
   parts_.ui.ShowBoneyardPreview();
   parts_.tilesController.HideBoneyard();
   if (drawn) {
     co_await engine::Delay(kAfterBotDraw, token);
-    if (bot.HandTiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
+    if (bot.Tiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
     if (pause->IsCurrent()) co_await BotPlaysDrawnTile(bot, token);
   } else {
     parts_.contextMessages.ShowMessage("opponent_blocked", "");
@@ -92,7 +92,7 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
     }
   }
   UpdateBoneyardText();
-  settings.DebugSetOpponentsTiles(bot.HandTiles());
+  settings.DebugSetOpponentsTiles(bot.Tiles());
 }
 
 engine::Task<> GameplaySystem::BotPlaysDrawnTile(opponents::Player& bot, engine::CancellationToken token) {
@@ -114,7 +114,7 @@ bool GameplaySystem::CheckIfAllPlayersBlocked() const {
 
 bool GameplaySystem::CheckIfDomino() const {
   for (auto& player : players_) {
-    if (player->HandTiles().empty()) return true;
+    if (player->Tiles().empty()) return true;
   }
   return false;
 }
@@ -187,7 +187,7 @@ void GameplaySystem::RestartRound() {
   parts_.ui.SetPoints(Bot().Id(), Bot().Points(), target, false);
   parts_.ui.SetPoints(Human().Id(), Human().Points(), target, false);
   for (auto& player : players_) {
-    player->FlyAndSortTilesInHand(player->HandTiles(), Token(), 2, 1, true).Detach();
+    player->FlyAndSortTilesInHand(player->Tiles(), Token(), 2, 1, true).Detach();
   }
   parts_.audio.PlayDominoOpen(1);
   FinishRestart(Token()).Detach();

@@ -160,7 +160,7 @@ engine::Task<> GameplaySystem::DrawStartingTiles() {
     difficultyController_->FirstDraw(Human(), Bot());
   }
   for (auto& player : players_) {
-    player->FlyAndSortTilesInHand(player->HandTiles(), Token(), kDealFlightSeconds, kDealFlightDelay, false).Detach();
+    player->FlyAndSortTilesInHand(player->Tiles(), Token(), kDealFlightSeconds, kDealFlightDelay, false).Detach();
   }
   parts_.audio.PlayDominoOpen(1);
   parts_.tilesController.SortTileOnBoneyard(*deck_, true);
@@ -169,7 +169,7 @@ engine::Task<> GameplaySystem::DrawStartingTiles() {
   settings.IsPlayerStartingRoundAnalytics = !starter.IsBotPlayer();
   parts_.analytics.SendStartRoundEvent();
   parts_.ui.DebugSetLevelSeed(settings.CurrentSeedAnalytics);
-  settings.DebugSetOpponentsTiles(Bot().HandTiles());
+  settings.DebugSetOpponentsTiles(Bot().Tiles());
   roundSnapshot_ = std::make_unique<RoundSnapshot>(Human(), Bot(), deck_, starter.Id());
   co_await engine::Delay(kAfterDeal, Token());
   Human().FadeOutTiles();

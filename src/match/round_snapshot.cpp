@@ -7,8 +7,8 @@ namespace match {
 RoundSnapshot::RoundSnapshot(const opponents::Player& player, const opponents::Player& opponent,
                              std::shared_ptr<rules::Deck> deck, int startingPlayerId)
     : player_(player.CreatePlayerClone()),
-      playerHand_(player.HandTiles()),
-      opponentHand_(opponent.HandTiles()),
+      playerHand_(player.Tiles()),
+      opponentHand_(opponent.Tiles()),
       opponent_(opponent.CreateOpponentClone()),
       deck_(std::move(deck)),
       startingPlayerId_(startingPlayerId) {}

@@ -22,8 +22,8 @@ SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& 
   data.PlayerData.Name = profile.Name();
   data.PlayerData.Avatar = profile.AvatarSprite();
   data.OpponentData = SideOf(bot);
-  data.OpponentData.Name = bot.OpponentData()->opponentName;
-  data.OpponentData.Avatar = bot.OpponentData()->opponentAvatar;
+  data.OpponentData.Name = bot.GetOpponentData()->opponentName;
+  data.OpponentData.Avatar = bot.GetOpponentData()->opponentAvatar;
   return data;
 }
 

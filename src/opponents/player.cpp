@@ -8,7 +8,7 @@ namespace opponents {
 
 engine::Task<rules::TileRef> Player::MakeMove(TilesController*, engine::CancellationToken) { co_return nullptr; }
 
-engine::Task<rules::TileRef> Player::MakeMove(EMode, TilesController*, DifficultyController*,
+engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*,
                                               engine::CancellationToken) {
   co_return nullptr;
 }
@@ -90,7 +90,7 @@ void Player::FadeInAllTiles() {
   for (const auto& tile : tiles_) view_->SetDimmed(*tile, false);
 }
 
-rules::TileRef Player::UseHintPowerup(EMode mode, TilesController& tiles) {
+rules::TileRef Player::UseHintPowerup(rules::EMode mode, TilesController& tiles) {
   hintPowerupUsed_ = true;
   auto best = AILogic::GetTileForNextMove(mode, tiles_, tiles.GetTable());
   if (best && view_ != nullptr) view_->ShowHint(*best);

@@ -11,7 +11,7 @@
 #include "engine/task/cancellation.hpp"
 #include "engine/task/task.hpp"
 #include "opponents/hand_queries.hpp"
-#include "opponents/mode.hpp"
+#include "rules/game_mode.hpp"
 #include "opponents/tiles_controller.hpp"
 
 namespace opponents {
@@ -49,7 +49,7 @@ class Player {
 
   // Arguments are pointers so that the bot's coroutines keep them by value.
   virtual engine::Task<rules::TileRef> MakeMove(TilesController* tiles, engine::CancellationToken token);
-  virtual engine::Task<rules::TileRef> MakeMove(EMode mode, TilesController* tiles, DifficultyController* difficulty,
+  virtual engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles, DifficultyController* difficulty,
                                                 engine::CancellationToken token);
   virtual engine::Task<> SimulateMove(TilesController* tiles, engine::CancellationToken token);
   // `opponentBonesFromBoneyard` is the match's count of the bot's boneyard draws.
@@ -92,7 +92,7 @@ class Player {
 
   // Marks the hint as used this round and shows it on this seat's best tile, which it returns (null
   // when nothing fits).
-  rules::TileRef UseHintPowerup(EMode mode, TilesController& tiles);
+  rules::TileRef UseHintPowerup(rules::EMode mode, TilesController& tiles);
   void UseChangeDominoPowerup() { isWaitingForChangeDomino_ = true; }
   void CancelChangeDominoPowerup() { isWaitingForChangeDomino_ = false; }
   void SelectTileToChange(rules::TileRef tile);

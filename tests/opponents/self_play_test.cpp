@@ -15,13 +15,13 @@ namespace {
 engine::Random layoutRandom;
 
 struct Round {
-  EMode mode;
+  rules::EMode mode;
   engine::Random random;
   rules::Deck deck{random};
-  rules::Table table{mode == EMode::AllFives, false, layoutRandom};
+  rules::Table table{mode == rules::EMode::AllFives, false, layoutRandom};
   Player seats[2]{Player(1), Player(2, nullptr)};
 
-  Round(EMode m, uint64_t seed) : mode(m), random(seed) {}
+  Round(rules::EMode m, uint64_t seed) : mode(m), random(seed) {}
 
   // Every one of the 28 dominoes exactly once, in a hand, on the table or in the deck.
   ::testing::AssertionResult AllTilesAccountedFor() const {
@@ -40,7 +40,7 @@ struct Round {
   // Draws until something fits (Draw and All Fives only); false when the seat stays blocked.
   bool FindMove(Player& seat) {
     while (!seat.CheckIfMoveAvailable(table)) {
-      if (mode == EMode::Block || deck.TilesInDeckCount() == 0) return false;
+      if (mode == rules::EMode::Block || deck.TilesInDeckCount() == 0) return false;
       seat.AddTilesToHand({deck.DrawTileFromDeck()});
     }
     return true;
@@ -73,7 +73,7 @@ struct Round {
 };
 
 TEST(SelfPlayTest, SeededRoundsPlayOnlyLegalMovesAndLoseNoTile) {
-  for (EMode mode : {EMode::Draw, EMode::Block, EMode::AllFives}) {
+  for (rules::EMode mode : {rules::EMode::Draw, rules::EMode::Block, rules::EMode::AllFives}) {
     int emptied = 0;
     for (uint64_t seed = 1; seed <= 2000; ++seed) {
       Round round(mode, seed);
@@ -81,7 +81,7 @@ TEST(SelfPlayTest, SeededRoundsPlayOnlyLegalMovesAndLoseNoTile) {
       emptied += round.seats[0].Tiles().empty() || round.seats[1].Tiles().empty();
     }
     // Rounds end mostly with an empty hand; Block, without a boneyard, is often blocked.
-    EXPECT_GT(emptied, mode == EMode::Block ? 500 : 1500) << "mode " << static_cast<int>(mode) << ": " << emptied;
+    EXPECT_GT(emptied, mode == rules::EMode::Block ? 500 : 1500) << "mode " << static_cast<int>(mode) << ": " << emptied;
   }
 }
 

@@ -31,7 +31,7 @@ engine::Task<> ExitLevelState::Start() {
   auto& human = game.Human();
   auto& bot = game.Bot();
   RoundResult result{human.RoundPoints(), bot.RoundPoints(), human.Points(), bot.Points(), "quit",
-                     static_cast<int>(human.HandTiles().size()), static_cast<int>(bot.HandTiles().size())};
+                     static_cast<int>(human.Tiles().size()), static_cast<int>(bot.Tiles().size())};
   game.AnalyticsHandler().SendEndRoundEvent(result);
   game.AnalyticsHandler().SendEndMatchEvent(result);
 }

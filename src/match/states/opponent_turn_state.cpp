@@ -36,10 +36,10 @@ engine::Task<> OpponentTurnState::Play() {
   if (!IsCurrent()) co_return;
   game.StartPlayerTimer(game.CurrentPlayerId());
   auto& bot = game.GetPlayer(game.CurrentPlayerId());
-  game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.HandTiles());
+  game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.Tiles());
   if (game.IsOnlineMatch()) {
     co_await bot.SimulateMove(tiles, token);
-    auto& opponent = *bot.OpponentData();
+    auto& opponent = *bot.GetOpponentData();
     float think = game.Random().Range(opponent.MoveTimeMin(), opponent.MoveTimeMax());
     co_await engine::DelaySeconds(think, token);
     // The bot's clock may have run out meanwhile and passed the turn.
@@ -56,7 +56,7 @@ engine::Task<> OpponentTurnState::Play() {
       engine::log::Warning("Gameplay", "NO TILES TO USE!");
     }
   }
-  game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.HandTiles());
+  game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.Tiles());
 }
 
 }  // namespace match

@@ -39,7 +39,7 @@ engine::Task<> PlayerTurnState::Start() {
     DisplayDelayedContextMessage(std::static_pointer_cast<PlayerTurnState>(shared_from_this())).Detach();
   }
   ui.UpdatePowerupsState(tiles.Table().TilesOnTableCount(), static_cast<int>(game.GetTilesOnBoneyard().size()),
-                         static_cast<int>(player.HandTiles().size()), player.HintPowerupUsed());
+                         static_cast<int>(player.Tiles().size()), player.HintPowerupUsed());
   game.StartPlayerTimer(game.CurrentPlayerId());
   if (!player.CheckIfMoveAvailable(tiles.Table())) {
     co_await engine::Delay(kBeforeBlocked, token);
@@ -78,7 +78,7 @@ engine::Task<> PlayerTurnState::ShowAllFivesHint() {
   auto& shown = game.CurrentGameplaySettings().allFivesAdditionalTutorial;
   if (!shown || shown->Value()) co_return;
   auto& tiles = game.TilesController();
-  for (const auto& tile : game.GetPlayer(game.CurrentPlayerId()).HandTiles()) {
+  for (const auto& tile : game.GetPlayer(game.CurrentPlayerId()).Tiles()) {
     for (const auto& end : tiles.Table().CalculatePoints(*tile)) {
       if (end.Points == 0 || end.Points % 5 != 0) continue;
       glm::vec3 position = tiles.WorldPosition(tile);
@@ -110,7 +110,7 @@ engine::Task<> PlayerTurnState::PickerUsed(rules::TileRef tile, rules::EDirectio
   co_await State::PickerUsed(tile, dir);
   auto& game = Gameplay();
   auto& tiles = game.TilesController();
-  const auto& hand = game.Human().HandTiles();
+  const auto& hand = game.Human().Tiles();
   bool inHand = std::find(hand.begin(), hand.end(), tile) != hand.end();
   // A late press of a stale marker must not place a tile that moved on or an end it no longer fits.
   if (!IsCurrent() || !inHand || !tiles.Table().IsMatchPossible(*tile, dir)) co_return;

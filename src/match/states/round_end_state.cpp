@@ -25,13 +25,13 @@ constexpr float kHideLoserLabel = 0.25f;
 
 int Pips(const opponents::Player& player) {
   int pips = 0;
-  for (const auto& tile : player.HandTiles()) pips += rules::Pips(tile->leftEnd) + rules::Pips(tile->rightEnd);
+  for (const auto& tile : player.Tiles()) pips += rules::Pips(tile->leftEnd) + rules::Pips(tile->rightEnd);
   return pips;
 }
 
 RoundResult ResultOf(const opponents::Player& human, const opponents::Player& bot, std::string status) {
   return {human.RoundPoints(), bot.RoundPoints(), human.Points(), bot.Points(), std::move(status),
-          static_cast<int>(human.HandTiles().size()), static_cast<int>(bot.HandTiles().size())};
+          static_cast<int>(human.Tiles().size()), static_cast<int>(bot.Tiles().size())};
 }
 }  // namespace
 
@@ -78,12 +78,12 @@ engine::Task<> RoundEndState::CountHands(Tally& tally, engine::CancellationToken
 engine::Task<> RoundEndState::AddDominoBonus(Tally& tally) {
   auto& game = Gameplay();
   auto& ui = game.UIController();
-  if (game.Human().HandTiles().empty()) {
+  if (game.Human().Tiles().empty()) {
     tally.botPointsInHand += kDominoBonus;
     game.AudioController().PlayPoints2();
     co_await ui.AddPoints(tally.botPoints, tally.botPointsInHand);
   }
-  if (game.Bot().HandTiles().empty()) {
+  if (game.Bot().Tiles().empty()) {
     tally.playerPointsInHand += kDominoBonus;
     game.AudioController().PlayPoints2();
     co_await ui.AddPoints(tally.playerPoints, tally.playerPointsInHand);

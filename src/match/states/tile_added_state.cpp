@@ -44,7 +44,7 @@ engine::Task<> TileAddedToTableState::Animate(opponents::Player& player, engine:
   auto& game = Gameplay();
   auto& tiles = game.TilesController();
   auto& ui = game.UIController();
-  if (player.HandTiles().empty()) {
+  if (player.Tiles().empty()) {
     ui.ShowDominoText();
     game.ContextMessagesController().ShowMessage(player.IsBotPlayer() ? "opponent_domino" : "player_domino", "");
     co_await tiles.AnimateLastTile(tile_, token);
