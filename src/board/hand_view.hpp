@@ -29,6 +29,8 @@ class HandView {
   virtual void DropTiles(const std::vector<rules::TileRef>& tiles) = 0;
   // Stops both tiles' tweens where they are, without completing them, and exchanges their positions.
   virtual void SwapTilePlaces(const rules::TileValue& first, const rules::TileValue& second) = 0;
+  // The round is over: the tiles shrink away and their views go.
+  virtual void ClearHand(const std::vector<rules::TileRef>& tiles) = 0;
   // A short hop of the tile in the hand.
   virtual void Shake(const rules::TileValue& tile, float delay) = 0;
 };

@@ -13,7 +13,7 @@ class Seat {
   virtual ~Seat() = default;
   virtual int Id() const = 0;
   virtual bool IsBotPlayer() const = 0;
-  virtual const std::vector<rules::TileRef>& HandTiles() const = 0;
+  virtual const std::vector<rules::TileRef>& Tiles() const = 0;
   // Takes the tile out of the hand if it is there and lays the hand out again.
   virtual void RemoveTileFromHand(const rules::TileRef& tile) = 0;
   // Empties the hand; its tiles shrink away on screen.

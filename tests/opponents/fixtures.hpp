@@ -44,6 +44,7 @@ class FakeHandView : public board::HandView {
   void SwapTilePlaces(const rules::TileValue& first, const rules::TileValue& second) override {
     swapped = {&first, &second};
   }
+  void ClearHand(const std::vector<rules::TileRef>& tiles) override { cleared += tiles.size(); }
   void Shake(const rules::TileValue&, float) override {}
 
   struct Sort {
@@ -56,6 +57,7 @@ class FakeHandView : public board::HandView {
   std::map<const rules::TileValue*, bool> dimmed;
   const rules::TileValue* hinted = nullptr;
   size_t dropped = 0;
+  size_t cleared = 0;
   std::pair<const rules::TileValue*, const rules::TileValue*> swapped{};
 };
 
