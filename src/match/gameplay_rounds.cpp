@@ -13,7 +13,6 @@
 #include "match/states/tile_added_state.hpp"
 #include "match/summary_builder.hpp"
 #include "opponents/difficulty_controller.hpp"
-#include "opponents/emoji_ai.hpp"
 #include "opponents/player.hpp"
 
 namespace match {
@@ -72,20 +71,20 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
     co_await ShowBoneyard(false, token);
   }
   auto handBefore = bot.Tiles().size();
-  rules::TileRef drawn = co_await bot.DrawFromBoneyard(settings, parts_.tilesController, *deck_,
-                                                       *difficultyController_, token);
+  rules::TileRef drawn = co_await bot.DrawFromBoneyard(&settings.OpponentBonesFromBoneyardAnalytics, &boardTiles_,
+                                                       deck_.get(), difficultyController_.get(), token);
   settings.DebugSetOpponentsTiles(bot.Tiles());
   parts_.audio.PlayWhooshClose1();
   parts_.ui.ShowBoneyardPreview();
   parts_.tilesController.HideBoneyard();
   if (drawn) {
     co_await engine::Delay(kAfterBotDraw, token);
-    if (bot.Tiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
+    if (emojiAI_ && bot.Tiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
     if (pause->IsCurrent()) co_await BotPlaysDrawnTile(bot, token);
   } else {
     parts_.contextMessages.ShowMessage("opponent_blocked", "");
     co_await engine::Delay(kBlockedPause, token);
-    emojiAI_->OpponentBlocked();
+    if (emojiAI_) emojiAI_->OpponentBlocked();
     if (pause->IsCurrent()) {
       StopPlayerTimer(currentPlayerId_);
       NextMove();
@@ -96,7 +95,7 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
 }
 
 engine::Task<> GameplaySystem::BotPlaysDrawnTile(opponents::Player& bot, engine::CancellationToken token) {
-  rules::TileRef tile = co_await bot.MakeMove(Mode().Mode(), parts_.tilesController, *difficultyController_, token);
+  rules::TileRef tile = co_await bot.MakeMove(Mode().Mode(), &boardTiles_, difficultyController_.get(), token);
   if (!tile) co_return;
   parts_.tilesController.StopTweens(tile);
   StopPlayerTimer(currentPlayerId_);

@@ -99,14 +99,18 @@ const rules::LevelData* DominoesGameplaySettings::DynamicDifficultyLevel(int& op
   opponentDifficulty = OpponentDifficulty();
   const auto& seeds = helper.GetSeeds(currentMode_->Mode());
   helper.ResetAll();
-  if (currentOpponent_) currentOpponent_->SetOpponentBoneyardLuckiness(helper.GetOpponentBoneyardLuckiness());
+  // In memory only: the record keeps this luck until the remote configuration replaces it.
+  if (auto* difficulty = currentOpponent_ ? currentOpponent_->Difficulty() : nullptr) {
+    difficulty->Edit().boneyardLuckinessOpponent = helper.GetOpponentBoneyardLuckiness();
+  }
   CurrentSeedAnalytics = "special_hand";
   if (seeds.empty()) return nullptr;
   return LevelOfSeed(seeds[PickSeedIndex(static_cast<int>(seeds.size()))]);
 }
 
 int DominoesGameplaySettings::OpponentDifficulty() const {
-  return currentOpponent_ ? currentOpponent_->Difficulty().Value().opponentDifficulty : 1;
+  auto* difficulty = currentOpponent_ ? currentOpponent_->Difficulty() : nullptr;
+  return difficulty ? difficulty->Value().opponentDifficulty : 1;
 }
 
 const std::vector<std::string>* DominoesGameplaySettings::RedrawSeedsOf(EMode mode) const {

@@ -11,8 +11,8 @@
 #include "match/states/player_turn_state.hpp"
 #include "match/states/round_end_state.hpp"
 #include "opponents/difficulty_controller.hpp"
-#include "opponents/emoji_ai.hpp"
 #include "opponents/opponent_data.hpp"
+#include "opponents/bot_player.hpp"
 #include "opponents/player.hpp"
 #include "rules/levels.hpp"
 
@@ -26,9 +26,13 @@ constexpr int kHandSize = 7;
 constexpr float kDealFlightSeconds = 2;
 constexpr float kDealFlightDelay = 1;
 constexpr auto kAfterDeal = std::chrono::milliseconds(1500);
+// For an opponent whose tuning names no difficulty record: an honest deal and honest draws.
+const foundation::GameData kFairDifficulty{.firstDraw = 0.5f, .opponentDifficulty = 1,
+                                           .boneyardLuckinessPlayer = 0, .boneyardLuckinessOpponent = 0};
 }  // namespace
 
-GameplaySystem::GameplaySystem(GameplayParts parts) : parts_(std::move(parts)) {}
+GameplaySystem::GameplaySystem(GameplayParts parts)
+    : parts_(std::move(parts)), boardTiles_(parts_.tilesController) {}
 
 GameplaySystem::~GameplaySystem() = default;
 
@@ -62,7 +66,7 @@ void GameplaySystem::Init() {
   settings.MatchStart = DominoesGameplaySettings::Clock::now();
   settings.DestroyDominoUsed = settings.MovesCounter = settings.GoldenTileUsed = settings.BonusScoreUsed = 0;
   parts_.profile.ResetRoundRewardsCounter();
-  emojiAI_ = std::make_unique<opponents::EmojiAI>();
+  emojiAI_ = parts_.makeEmoji ? parts_.makeEmoji() : nullptr;
   parts_.ui.HideUI();
   parts_.tilesController.OnTileClicked = [this](rules::TileRef tile, bool isDragging) {
     OnTileClicked(std::move(tile), isDragging);
@@ -79,8 +83,13 @@ void GameplaySystem::Init() {
 
 void GameplaySystem::InitDifficultyController() {
   auto& opponent = parts_.settings.CurrentOpponent();
-  difficultyController_ = std::make_unique<opponents::DifficultyController>(opponent.Difficulty(),
-                                                                            opponent.AiLevels(), parts_.random);
+  if (auto* difficulty = opponent.Difficulty()) {
+    difficultyController_ =
+        std::make_unique<opponents::DifficultyController>(*difficulty, opponent.AiLevels(), parts_.random);
+  } else {
+    difficultyController_ =
+        std::make_unique<opponents::DifficultyController>(kFairDifficulty, opponent.AiLevels(), parts_.random);
+  }
 }
 
 void GameplaySystem::InitDeck() { deck_ = std::make_shared<rules::Deck>(parts_.random); }
@@ -94,9 +103,9 @@ void GameplaySystem::InitPlayers() {
   parts_.ui.SetPoints(kHumanId, 0, target, false);
 
   auto& opponent = parts_.settings.CurrentOpponent();
-  auto bot = std::make_shared<opponents::BotPlayer>(kBotId, opponent);
+  auto bot = std::make_shared<opponents::BotPlayer>(kBotId, &opponent);
   bot->SetHand(parts_.handControllers[1]);
-  parts_.ui.InitPlayerPanel(kBotId, opponent.opponentName, opponent.opponentAvatar, [this] { NextMove(); });
+  parts_.ui.InitPlayerPanel(kBotId, opponent.OpponentName(), &opponent.OpponentAvatar(), [this] { NextMove(); });
   players_.push_back(bot);
   parts_.ui.SetPoints(kBotId, 0, target, false);
 }

@@ -15,6 +15,7 @@
 #include "foundation/remote/configurable.hpp"
 #include "foundation/ui/ui_state.hpp"
 #include "foundation/variables/value_types.hpp"
+#include "match/board_tiles.hpp"
 #include "match/level_ui.hpp"
 #include "match/match_services.hpp"
 #include "match/round_snapshot.hpp"
@@ -34,7 +35,6 @@ class HandView;
 namespace opponents {
 class Player;
 class DifficultyController;
-class EmojiAI;
 }  // namespace opponents
 
 namespace match {
@@ -84,6 +84,8 @@ struct GameplayParts {
   MatchScreens screens;
   TutorialSteps* tutorial = nullptr;
   TournamentMatches* tournament = nullptr;
+  // Makes the emoji replies of each new match; none means a match without emoji.
+  std::function<std::unique_ptr<EmojiReactions>()> makeEmoji;
 };
 
 class GameplaySystem : public StateMachine {
@@ -157,7 +159,8 @@ class GameplaySystem : public StateMachine {
   foundation::HapticController& HapticController() const { return parts_.haptics; }
   TutorialSteps* TutorialController() const { return parts_.tutorial; }
   opponents::DifficultyController& DifficultyController() const { return *difficultyController_; }
-  opponents::EmojiAI* EmojiAI() const { return emojiAI_.get(); }
+  EmojiReactions* EmojiAI() const { return emojiAI_.get(); }
+  BoardTiles& SeatsBoard() { return boardTiles_; }
   engine::Random& Random() const { return parts_.random; }
   MatchEvents& Events() const { return parts_.events; }
   const std::vector<PlayerPtr>& Players() const { return players_; }
@@ -192,13 +195,14 @@ class GameplaySystem : public StateMachine {
   static engine::Task<> ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile, rules::EDirection dir);
 
   GameplayParts parts_;
+  BoardTiles boardTiles_;
   engine::Subscriptions subscriptions_;
   std::vector<PlayerPtr> players_;
   std::shared_ptr<rules::Deck> deck_;
   int currentPlayerId_ = 0;
   int round_ = 1;
   std::unique_ptr<opponents::DifficultyController> difficultyController_;
-  std::unique_ptr<opponents::EmojiAI> emojiAI_;
+  std::unique_ptr<EmojiReactions> emojiAI_;
   std::unique_ptr<RoundSnapshot> roundSnapshot_;
   bool wasRoundRestarted_ = false;
   bool isAutoplay_ = false;

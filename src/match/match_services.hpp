@@ -2,6 +2,8 @@
 // the summary screens and the tournament count. Each is a small interface that the app fills.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "match/summary_data.hpp"
@@ -54,6 +56,18 @@ class SummaryScreens {
  public:
   virtual ~SummaryScreens() = default;
   virtual void SetMatchSummary(bool isGameWon, SummaryData data, SummaryData::ESummary summaryType) = 0;
+};
+
+// The opponent's emoji replies during a match, and the human's emoji panel.
+class EmojiReactions {
+ public:
+  virtual ~EmojiReactions() = default;
+  virtual void BeginRound() = 0;
+  virtual void PlayerMove() = 0;
+  virtual void OpponentPullsThresholdReached() = 0;
+  virtual void OpponentBlocked() = 0;
+  // False when emoji are switched off or the panel is already open.
+  virtual bool OpenEmojisPanel() = 0;
 };
 
 class TournamentMatches {

@@ -26,6 +26,8 @@ class State : public std::enable_shared_from_this<State> {
   State& operator=(const State&) = delete;
 
   void Dispose() { DisposeState(); }
+  // A flow that waited checks this before it acts: a replaced state lays no tile and passes no turn.
+  bool IsCurrent() const;
 
   // The class name as the log shows it.
   virtual std::string_view Name() const = 0;
@@ -47,8 +49,6 @@ class State : public std::enable_shared_from_this<State> {
   virtual void DisposeState() {}
 
   GameplaySystem& Gameplay() const { return gameplaySystem_; }
-  // A flow that waited checks this before it acts: a replaced state lays no tile and passes no turn.
-  bool IsCurrent() const;
   // One frame on the match's token: the answer of every event a state does not handle.
   engine::Task<> WaitOneFrame() const;
 

@@ -56,6 +56,11 @@ void Player::RemoveTileFromHand(const rules::TileRef& tile) {
   SortTiles(0, false);
 }
 
+void Player::ClearHand() {
+  if (view_) view_->ClearHand(tiles_);
+  tiles_.clear();
+}
+
 void Player::SwitchTilesInHand(const rules::TileRef& toRemove, const rules::TileRef& toAdd) {
   std::erase(tiles_, toRemove);
   tiles_.push_back(toAdd);

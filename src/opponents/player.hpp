@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/hand_view.hpp"
+#include "board/seat.hpp"
 #include "engine/task/cancellation.hpp"
 #include "engine/task/task.hpp"
 #include "opponents/hand_queries.hpp"
@@ -19,20 +20,20 @@ namespace opponents {
 class DifficultyController;
 class OpponentData;
 
-class Player {
+class Player : public board::Seat {
  public:
   // The human's seat.
   explicit Player(int id) : Player(id, nullptr, false) {}
   // A seat with an opponent's identity; the bot is such a seat with the bot flag.
   Player(int id, OpponentData* data) : Player(id, data, false) {}
-  virtual ~Player() = default;
+  ~Player() override = default;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
   int SummaryPoints = 0;
 
-  int Id() const { return playerId_; }
-  bool IsBotPlayer() const { return isBotPlayer_; }
+  int Id() const override { return playerId_; }
+  bool IsBotPlayer() const override { return isBotPlayer_; }
   OpponentData* GetOpponentData() const { return opponentData_; }
   int Points() const { return points_; }
   int RoundPoints() const { return roundPoints_; }
@@ -45,7 +46,7 @@ class Player {
   // The view may be null; it must outlive its use by this seat.
   void SetHand(board::HandView* view) { view_ = view; }
   board::HandView* HandView() const { return view_; }
-  const std::vector<rules::TileRef>& Tiles() const { return tiles_; }
+  const std::vector<rules::TileRef>& Tiles() const override { return tiles_; }
 
   // Arguments are pointers so that the bot's coroutines keep them by value.
   virtual engine::Task<rules::TileRef> MakeMove(TilesController* tiles, engine::CancellationToken token);
@@ -77,7 +78,9 @@ class Player {
   // Appends without a new layout.
   void AddTilesToHand(const std::vector<rules::TileRef>& tiles);
   // Removes the tile if held and lays the rest out again with its animation.
-  void RemoveTileFromHand(const rules::TileRef& tile);
+  void RemoveTileFromHand(const rules::TileRef& tile) override;
+  // The round is over: the hand empties and its tiles shrink away on screen.
+  void ClearHand() override;
   // Removes `toRemove` if held and appends `toAdd`, without a new layout.
   void SwitchTilesInHand(const rules::TileRef& toRemove, const rules::TileRef& toAdd);
   // Without a view it completes at once.

@@ -5,7 +5,6 @@
 #include "match/states/opponent_turn_state.hpp"
 #include "match/states/player_turn_state.hpp"
 #include "opponents/difficulty_controller.hpp"
-#include "opponents/emoji_ai.hpp"
 #include "opponents/player.hpp"
 
 namespace match {
@@ -34,7 +33,7 @@ engine::Task<> BeginState::Start() {
   game.SetCurrentPlayerId(starter.Id());
   co_await engine::Delay(kBeforeFirstTurn, token);
   if (!IsCurrent()) co_return;
-  game.EmojiAI()->BeginRound();
+  if (game.EmojiAI()) game.EmojiAI()->BeginRound();
   if (starter.IsBotPlayer()) {
     game.SetState(std::make_shared<OpponentTurnState>(game));
   } else {

@@ -38,7 +38,7 @@ engine::Task<> OpponentTurnState::Play() {
   auto& bot = game.GetPlayer(game.CurrentPlayerId());
   game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.Tiles());
   if (game.IsOnlineMatch()) {
-    co_await bot.SimulateMove(tiles, token);
+    co_await bot.SimulateMove(&game.SeatsBoard(), token);
     auto& opponent = *bot.GetOpponentData();
     float think = game.Random().Range(opponent.MoveTimeMin(), opponent.MoveTimeMax());
     co_await engine::DelaySeconds(think, token);
@@ -49,7 +49,7 @@ engine::Task<> OpponentTurnState::Play() {
     co_await game.PlayerBlocked(*this, token);
   } else {
     auto mode = game.Mode().Mode();
-    rules::TileRef tile = co_await bot.MakeMove(mode, tiles, game.DifficultyController(), token);
+    rules::TileRef tile = co_await bot.MakeMove(mode, &game.SeatsBoard(), &game.DifficultyController(), token);
     if (tile) {
       game.SetState(std::make_shared<TileAddedToTableState>(game, tile));
     } else {

@@ -6,7 +6,6 @@
 #include "match/gameplay_settings.hpp"
 #include "match/gameplay_system.hpp"
 #include "match/states/tile_added_state.hpp"
-#include "opponents/emoji_ai.hpp"
 #include "opponents/player.hpp"
 
 namespace match {
@@ -46,7 +45,7 @@ engine::Task<> PlayerTurnState::Start() {
     co_await game.PlayerBlocked(*this, token);
     co_return;
   }
-  if (player.HintPowerupUsed()) hint_ = player.UseHintPowerup(game.Mode().Mode(), tiles.Table());
+  if (player.HintPowerupUsed()) hint_ = player.UseHintPowerup(game.Mode().Mode(), game.SeatsBoard());
   ui.EnablePowerups();
   auto* tutorial = game.TutorialController();
   while (tutorial && tutorial->IsPowerupTutorialActive()) co_await engine::NextFrame();
