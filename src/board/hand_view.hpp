@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/task/cancellation.hpp"
 #include "engine/task/task.hpp"
 #include "rules/tile_value.hpp"
@@ -29,6 +31,9 @@ class HandView {
   virtual void DropTiles(const std::vector<rules::TileRef>& tiles) = 0;
   // Stops both tiles' tweens where they are, without completing them, and exchanges their positions.
   virtual void SwapTilePlaces(const rules::TileValue& first, const rules::TileValue& second) = 0;
+  // Flies a tile that has just left the hand back to the boneyard panel at `targetPos` (world).
+  virtual engine::Task<> FlyTileToBoneyard(rules::TileRef tile, glm::vec3 targetPos, engine::CancellationToken token,
+                                           float time, float delay) = 0;
   // The round is over: the tiles shrink away and their views go.
   virtual void ClearHand(const std::vector<rules::TileRef>& tiles) = 0;
   // A short hop of the tile in the hand.

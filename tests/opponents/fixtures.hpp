@@ -44,6 +44,9 @@ class FakeHandView : public board::HandView {
   void SwapTilePlaces(const rules::TileValue& first, const rules::TileValue& second) override {
     swapped = {&first, &second};
   }
+  engine::Task<> FlyTileToBoneyard(rules::TileRef, glm::vec3, engine::CancellationToken, float, float) override {
+    co_return;
+  }
   void ClearHand(const std::vector<rules::TileRef>& tiles) override { cleared += tiles.size(); }
   void Shake(const rules::TileValue&, float) override {}
 
