@@ -14,7 +14,7 @@ DominoesGameplaySettings::DominoesGameplaySettings(std::array<DominoesMode*, 3> 
                                                    std::vector<opponents::OpponentData*> onlinePlayers,
                                                    std::vector<opponents::OpponentData*> offlinePlayers,
                                                    PlayerProfile& playerData,
-                                                   const rules::DominoesLevelsData& levelsData,
+                                                   rules::DominoesLevelsData& levelsData,
                                                    SettingsVariables variables,
                                                    opponents::DynamicDifficultyHelper& dynamicDifficultyHelper,
                                                    engine::Random& random)
@@ -136,7 +136,7 @@ int DominoesGameplaySettings::PickSeedIndex(int count) {
   return index;
 }
 
-const rules::LevelData* DominoesGameplaySettings::LevelOfSeed(const std::string& seed) const {
+const rules::LevelData* DominoesGameplaySettings::LevelOfSeed(const std::string& seed) {
   return levelsData_.GetLevelData(seed);
 }
 

@@ -72,7 +72,7 @@ class DominoesGameplaySettings {
   DominoesGameplaySettings(std::array<DominoesMode*, 3> modes,
                            std::vector<opponents::OpponentData*> onlinePlayers,
                            std::vector<opponents::OpponentData*> offlinePlayers, PlayerProfile& playerData,
-                           const rules::DominoesLevelsData& levelsData, SettingsVariables variables,
+                           rules::DominoesLevelsData& levelsData, SettingsVariables variables,
                            opponents::DynamicDifficultyHelper& dynamicDifficultyHelper, engine::Random& random);
 
   void SetCurrentMode(EMode mode, bool isOnline, bool withTutorialPopup, bool isTournament, bool isLeague,
@@ -142,13 +142,13 @@ class DominoesGameplaySettings {
   int OpponentDifficulty() const;
   const std::vector<std::string>* RedrawSeedsOf(EMode mode) const;
   int PickSeedIndex(int count);
-  const rules::LevelData* LevelOfSeed(const std::string& seed) const;
+  const rules::LevelData* LevelOfSeed(const std::string& seed);
 
   std::array<DominoesMode*, 3> modes_;
   std::vector<opponents::OpponentData*> onlinePlayers_;
   std::vector<opponents::OpponentData*> offlinePlayers_;
   PlayerProfile& playerData_;
-  const rules::DominoesLevelsData& levelsData_;
+  rules::DominoesLevelsData& levelsData_;
   SettingsVariables variables_;
   opponents::DynamicDifficultyHelper& dynamicDifficultyHelper_;
   engine::Random& random_;

@@ -121,7 +121,9 @@ engine::Task<> BoneyardState::LuckyDrawClicked(bool highCPM) {
   tiles.ReturnToTilesParent(last);
   game.Deck().AddTileToDeck(last);
   game.Deck().RandomizeDeckOrder();
-  co_await player.FlyTileToBoneyard(last, tiles.BoneyardCurrentPos(), game.Token(), kDrawFlight, 0);
+  if (auto* hand = player.HandView()) {
+    co_await hand->FlyTileToBoneyard(last, tiles.BoneyardCurrentPos(), game.Token(), kDrawFlight, 0);
+  }
   co_await GatherBoneyard();
   tiles.SortTileOnBoneyard(game.Deck(), false);
   game.CurrentGameplaySettings().LuckyDrawUse();
