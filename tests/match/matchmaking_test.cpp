@@ -24,15 +24,14 @@ class MatchMakingTest : public engine::testing::EngineTest {
                                             .firstMatchmakingScreen = firstScreen,
                                             .sendFtueEvent = [this](const std::string& step) { steps.push_back(step); },
                                             .hasInternet = [this] { return internet; }},
-        DominoesMatchMakingScreen::Gameplay{
-            .enableController = [this] { Mark("enable"); },
-            .disableController = [this] { Mark("disable"); },
-            .init =
-                [this] {
-                  Mark("init");
-                  if (initFails) throw std::runtime_error("no deal");
-                },
-            .backToMenu = [this] { Mark("menu"); }});
+        DominoesMatchMakingScreen::Gameplay{.enableController = [this] { Mark("enable"); },
+                                            .disableController = [this] { Mark("disable"); },
+                                            .init =
+                                                [this] {
+                                                  Mark("init");
+                                                  if (initFails) throw std::runtime_error("no deal");
+                                                },
+                                            .backToMenu = [this] { Mark("menu"); }});
   }
 
   DominoesMatchMakingScreen::Faces Faces() {

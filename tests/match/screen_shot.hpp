@@ -35,8 +35,8 @@ class ScreenShotTest : public engine::testing::GlTest {
           return found ? *found : std::string(key);
         },
         nullptr);
-    kit = std::make_unique<widgets::Kit>(widgets::Kit{*text, textures, widgets::DominoModel::Make(meshes),
-                                                      localizer.get(), &languageChanged});
+    kit = std::make_unique<widgets::Kit>(
+        widgets::Kit{*text, textures, widgets::DominoModel::Make(meshes), localizer.get(), &languageChanged});
     auto& root = engine.GetScene().Root();
     camera = &root.AddChild("camera").Add<engine::Camera>();
     events = &root.AddChild("events").Add<engine::ui::EventSystem>(engine.GetInput());

@@ -50,12 +50,12 @@ engine::Label& Name(widgets::Kit& kit, engine::Node& group, const char* name, fl
 // Two bolts that cross behind the badge, and the pill that says how the match is played.
 engine::Node& Clash(widgets::Kit& kit, engine::Node& content, const char* name, std::string_view key) {
   auto& group = widgets::Add(content, name, Place::Centre({0, -15}, {700, 700}));
-  auto& left = widgets::Picture(group, "bolt_left", art::match::lightning, Place::Centre({-150, 0}, {210, 455}));
-  left.GetNode().SetLocalEuler({0, 0, 24});
-  auto& right = widgets::Picture(group, "bolt_right", art::match::lightning, Place::Centre({150, 0}, {210, 455}));
-  right.GetNode().SetLocalEuler({0, 0, -24});
+  auto& left = widgets::Picture(group, "bolt_left", art::match::lightning, Place::Centre({-250, 10}, {150, 325}));
+  left.GetNode().SetLocalEuler({0, 0, 62});
+  auto& right = widgets::Picture(group, "bolt_right", art::match::lightning, Place::Centre({250, 10}, {150, 325}));
+  right.GetNode().SetLocalEuler({0, 0, -62});
   right.GetNode().SetLocalScale({-1, 1, 1});
-  auto& pill = widgets::Picture(group, "pill", art::ui::pill, Place::Centre({0, -215}, {300, 84}));
+  auto& pill = widgets::Picture(group, "pill", art::ui::pill, Place::Centre({0, -190}, {260, 76}));
   pill.color = palette::kNavyDeep;
   widgets::Text(kit, pill.GetNode(), "text", key, Place::Fill({20, 6, 20, 6}),
                 {.type = widgets::Type::Caption, .color = palette::kGold});
@@ -71,9 +71,8 @@ engine::Node& Header(widgets::Kit& kit, engine::Node& content, engine::Image*& b
                         {.type = widgets::Type::Title, .lip = palette::kBlue.lip});
   for (int i = 0; i < 2; ++i) {
     float x = i == 0 ? -330 : 330;
-    icons[static_cast<size_t>(i)] =
-        &widgets::Picture(header, i == 0 ? "icon_left" : "icon_right", art::home::mode_draw,
-                          Place::Centre({x, 30}, art::home::mode_draw.size));
+    icons[static_cast<size_t>(i)] = &widgets::Picture(header, i == 0 ? "icon_left" : "icon_right", art::home::mode_draw,
+                                                      Place::Centre({x, 30}, art::home::mode_draw.size));
   }
   return header;
 }
@@ -126,19 +125,20 @@ MatchMakingLayout BuildMatchMakingLayout(widgets::Kit& kit, engine::Node& parent
   backdrop.raycastTarget = true;  // nothing under the screen is touched while it shows
 
   auto player = Band(content, "left_panel", art::match::card_player, 330);
-  auto playerPortrait = widgets::MakePortrait(player.group, "avatar", art::portraits::default_,
-                                              Place::Centre({-250, 0}, {kPortrait, kPortrait}), widgets::RingColor::Gold);
+  auto playerPortrait =
+      widgets::MakePortrait(player.group, "avatar", art::portraits::default_,
+                            Place::Centre({-250, 0}, {kPortrait, kPortrait}), widgets::RingColor::Gold);
   auto& playerName = Name(kit, player.group, "name", 150, palette::kBlue.lip);
 
   auto opponent = Band(content, "right_panel", art::match::card_opponent, -360);
   auto& avatarRoot = widgets::Add(opponent.group, "opponent_avatar", Place::Centre({250, 0}, {kPortrait, kPortrait}));
-  auto opponentPortrait = widgets::MakePortrait(avatarRoot, "avatar", art::match::mystery, Place::Fill(),
-                                                widgets::RingColor::White);
+  auto opponentPortrait =
+      widgets::MakePortrait(avatarRoot, "avatar", art::match::mystery, Place::Fill(), widgets::RingColor::White);
   auto& waiting = Waiting(avatarRoot);
   auto& botRoot = widgets::Add(opponent.group, "bot_avatar", Place::Centre({250, 0}, {kPortrait, kPortrait}));
   auto& botTurn = widgets::Add(botRoot, "turn", Place::Fill());
-  auto botPortrait = widgets::MakePortrait(botTurn, "avatar", art::portraits::default_, Place::Fill(),
-                                           widgets::RingColor::Gold);
+  auto botPortrait =
+      widgets::MakePortrait(botTurn, "avatar", art::portraits::default_, Place::Fill(), widgets::RingColor::Gold);
   auto& level = widgets::Add(opponent.group, "level", Place::Centre({355, -105}, art::match::level_badge.size));
   widgets::Picture(level, "badge", art::match::level_badge, Place::Fill());
   auto& levelText = widgets::Literal(kit, level, "text", "1", Place::Centre({0, 2}, {120, 90}),

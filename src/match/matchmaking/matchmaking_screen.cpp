@@ -53,8 +53,7 @@ ModeLook LookOf(DominoesMatchMakingScreen::Mode mode) {
     case Mode::AllFives:
       break;
   }
-  return {art::match::mode_plate_orange, "mode_all_fives", art::home::mode_all_fives, 1,
-          widgets::palette::kOrange.lip};
+  return {art::match::mode_plate_orange, "mode_all_fives", art::home::mode_all_fives, 1, widgets::palette::kOrange.lip};
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UI
                          foundation::UIStatePopup& state, foundation::SimpleEvent& onExitMatch) {
   auto& root = Root(canvas, "exit_match_popup");
   auto back = [&ui] { ui.OnBack(); };
-  widgets::PopupFrame popup(kit, root, {.name = "Content", .title = "exit_match_title", .size = kSize, .onClose = back});
+  widgets::PopupFrame popup(kit, root,
+                            {.name = "Content", .title = "exit_match_title", .size = kSize, .onClose = back});
   Emblem(popup, art::match::popup_door);
   popup.Text("exit_match_body");
   popup.Row({Labelled("leave", "leave", ButtonColor::Red,
@@ -54,8 +55,8 @@ void BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UI
 void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                        foundation::UIStatePopup& state, TimeoutActions actions) {
   auto& root = Root(canvas, "timeout_popup");
-  widgets::PopupFrame popup(kit, root, {.name = "Content", .title = "timeout_title", .ribbon = widgets::RibbonColor::Orange,
-                                        .size = kSize});
+  widgets::PopupFrame popup(
+      kit, root, {.name = "Content", .title = "timeout_title", .ribbon = widgets::RibbonColor::Orange, .size = kSize});
   Emblem(popup, art::match::popup_clock);
   popup.Text("timeout_body");
   auto& onAdditional = actions.onAdditionalTime;

@@ -24,10 +24,12 @@ void Bind(engine::Node& node, engine::ui::Button& control) {
 engine::Node& MakeTextItem(widgets::Kit& kit, engine::Node& parent, const EmojiHelper& helper,
                            EmojiItem::EmojiText text, const widgets::Place& place, EmojiItem::Send send) {
   auto key = std::string(helper.GetEmojiMessage(text));
-  auto button = widgets::MakeButton(
-      kit, parent,
-      {.name = "emoji_" + key.substr(key.find('_') + 1), .label = key, .color = widgets::ButtonColor::Blue,
-       .place = place, .type = widgets::Type::Caption});
+  auto button = widgets::MakeButton(kit, parent,
+                                    {.name = "emoji_" + key.substr(key.find('_') + 1),
+                                     .label = key,
+                                     .color = widgets::ButtonColor::Blue,
+                                     .place = place,
+                                     .type = widgets::Type::Caption});
   button.node.Add<EmojiItem>(EmojiItem::EmojiType::Text, EmojiItem::EmojiIcon::None, text, std::move(send));
   Bind(button.node, button.control);
   return button.node;
