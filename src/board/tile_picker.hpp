@@ -9,16 +9,16 @@
 namespace board {
 
 struct TilePicker {
-  rules::TileRef matchingTile;  // the tile being placed
-  rules::TileRef tableTile;     // the end tile it would touch
-  rules::EDirection direction = rules::EDirection::NotSet;
-  glm::vec3 position{0};
-  glm::vec3 matchRotation{0};
-  bool showDefault = false;
-  bool isClosest = false;
-  bool isAllFives = false;
-  bool isLeftMatchingSuite = false;
-  bool isRightMatchingSuite = false;
+  glm::vec3 Position{};  // world position of the end's last tile
+  bool IsClosest = false;
+  bool IsAllFives = false;
+  bool ShowDefault = false;  // a tap's picker: its markers are buttons
+  rules::EDirection Direction = rules::EDirection::NotSet;
+  rules::TileRef MatchingTile;  // the tile being placed
+  rules::TileRef TableTile;     // the end's last tile
+  bool IsLeftMatchingSuite = false;
+  bool IsRightMatchingSuite = false;
+  glm::vec3 MatchRotation{};  // world Euler angles of the end's last tile
 };
 
 }  // namespace board

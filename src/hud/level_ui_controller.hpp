@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/player_panel.hpp"
+#include "board/tile_picker.hpp"
 #include "engine/core/event.hpp"
 #include "engine/scene/routines.hpp"
 #include "engine/task/cancellation.hpp"
@@ -30,19 +31,7 @@ struct DominoesMode {
   bool isBoneyardAvailable = true;
 };
 
-// One marker of the direction picker.
-struct TilePicker {
-  glm::vec3 Position{};
-  bool IsClosest = false;
-  bool IsAllFives = false;
-  bool ShowDefault = false;
-  rules::EDirection Direction = rules::EDirection::NotSet;
-  rules::TileRef MatchingTile;
-  rules::TileRef TableTile;
-  bool IsLeftMatchingSuite = false;
-  bool IsRightMatchingSuite = false;
-  glm::vec3 MatchRotation{};
-};
+using board::TilePicker;
 
 // Whether a label over a tile of this rotation sits high, clear of a tile standing across the end.
 bool IsLiftedHigh(glm::vec3 rotation);
