@@ -105,7 +105,7 @@ void GameplaySystem::InitPlayers() {
   auto& opponent = parts_.settings.CurrentOpponent();
   auto bot = std::make_shared<opponents::BotPlayer>(kBotId, &opponent);
   bot->SetHand(parts_.handControllers[1]);
-  parts_.ui.InitPlayerPanel(kBotId, opponent.OpponentName(), &opponent.OpponentAvatar(), [this] { NextMove(); });
+  parts_.ui.InitPlayerPanel(kBotId, opponent.OpponentName(), opponent.OpponentAvatar(), [this] { NextMove(); });
   players_.push_back(bot);
   parts_.ui.SetPoints(kBotId, 0, target, false);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -35,9 +36,9 @@ class LevelUi {
   virtual void ClearOnRoundEnd() = 0;
   virtual void HideUI() = 0;
 
-  virtual void InitPlayerPanel(int playerId, const std::string& name, const engine::SpriteFrame* avatar,
+  virtual void InitPlayerPanel(int playerId, std::string_view name, const engine::SpriteFrame& avatar,
                                std::function<void()> onTimerCallback) = 0;
-  virtual void SetPlayerName(int playerId, const std::string& name) = 0;
+  virtual void SetPlayerName(int playerId, std::string_view name) = 0;
   virtual void SetPoints(int playerId, int amount, int maxAmount, bool withParticles) = 0;
   virtual void StartPlayerTimer(int playerId) = 0;
   virtual void StopPlayerTimer(int playerId) = 0;
@@ -53,13 +54,13 @@ class LevelUi {
   virtual void UpdateLuckyDrawHighCPMButton(bool allowHighCPM) = 0;
   virtual void PlayTileParticles(glm::vec3 position) = 0;
 
-  virtual void ShowPicker(const std::vector<board::TilePicker>& pickers) = 0;
+  virtual void ShowPicker(std::vector<board::TilePicker> pickers) = 0;
   virtual void HidePicker() = 0;
-  virtual void ShowAllFivePoints(const std::vector<rules::AllFivesPoints>& points) = 0;
+  virtual void ShowAllFivePoints(std::vector<rules::AllFivesPoints> points) = 0;
   virtual void HideAllFivePoints() = 0;
 
-  virtual engine::Task<PointsLabel> CreateFlyingPointsPrefab(int points, glm::vec3 position, bool isBotPlayer,
-                                                             int delay) = 0;
+  virtual engine::Task<PointsLabel> CreateFlyingPointsLabel(int points, glm::vec3 position, bool isBotPlayer,
+                                                            int delay) = 0;
   virtual engine::Task<> FlyPointsToPlayerPanel(int playerId, PointsLabel label) = 0;
   virtual engine::Task<> AddPoints(PointsLabel label, int points) = 0;
   virtual void HidePoints(PointsLabel label, float delay) = 0;
@@ -69,7 +70,7 @@ class LevelUi {
   virtual void ShowGoldenText() = 0;
   virtual void ShowBlackFader() = 0;
   virtual void ShowExitMatchPopup() = 0;
-  virtual void DebugSetLevelSeed(const std::string& seed) = 0;
+  virtual void DebugSetLevelSeed(std::string_view seed) = 0;
 
   // The power-up bar and the in-round offers.
   virtual void EnablePowerups() = 0;

@@ -19,7 +19,7 @@ class PlayerProfile {
  public:
   virtual ~PlayerProfile() = default;
   virtual std::string Name() const = 0;
-  virtual const engine::SpriteFrame* AvatarSprite() const = 0;
+  virtual const engine::SpriteFrame& AvatarSprite() const = 0;
   virtual int GamesPlayed() const = 0;
   virtual int RoundsStarted() const = 0;
   virtual void RoundStart() = 0;

@@ -20,10 +20,10 @@ SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& 
   SummaryData data{.RoundNb = round, .Mode = mode, .TargetScore = targetScore};
   data.PlayerData = SideOf(human);
   data.PlayerData.Name = profile.Name();
-  data.PlayerData.Avatar = profile.AvatarSprite();
+  data.PlayerData.Avatar = &profile.AvatarSprite();
   data.OpponentData = SideOf(bot);
-  data.OpponentData.Name = bot.GetOpponentData()->opponentName;
-  data.OpponentData.Avatar = bot.GetOpponentData()->opponentAvatar;
+  data.OpponentData.Name = bot.GetOpponentData()->OpponentName();
+  data.OpponentData.Avatar = &bot.GetOpponentData()->OpponentAvatar();
   return data;
 }
 

@@ -8,7 +8,7 @@ namespace app {
 
 std::string MatchProfile::Name() const { return variables_.playerName.Value().value_or("Player"); }
 
-const engine::SpriteFrame* MatchProfile::AvatarSprite() const { return &art::portraits::default_; }
+const engine::SpriteFrame& MatchProfile::AvatarSprite() const { return art::portraits::default_; }
 
 void MatchProfile::RoundEnd(bool isRoundWon) {
   Add(variables_.roundsPlayed);

@@ -12,7 +12,7 @@ class MatchProfile : public match::PlayerProfile {
   explicit MatchProfile(ProfileVariables& variables) : variables_(variables) {}
 
   std::string Name() const override;
-  const engine::SpriteFrame* AvatarSprite() const override;
+  const engine::SpriteFrame& AvatarSprite() const override;
   int GamesPlayed() const override { return variables_.gamesPlayed.Value(); }
   int RoundsStarted() const override { return variables_.roundsStarted.Value(); }
   void RoundStart() override { Add(variables_.roundsStarted); }

@@ -70,8 +70,8 @@ engine::Task<> RoundEndState::CountHands(Tally& tally, engine::CancellationToken
   tally.playerPointsInHand = Pips(game.Human());
   game.Human().SummaryPoints = tally.botPointsInHand;
   game.Bot().SummaryPoints = tally.playerPointsInHand;
-  tally.botPoints = co_await ui.CreateFlyingPointsPrefab(tally.botPointsInHand, {0, 2, 0}, false, kLabelDelayMs);
-  tally.playerPoints = co_await ui.CreateFlyingPointsPrefab(tally.playerPointsInHand, {0, -1, 0}, true, kLabelDelayMs);
+  tally.botPoints = co_await ui.CreateFlyingPointsLabel(tally.botPointsInHand, {0, 2, 0}, false, kLabelDelayMs);
+  tally.playerPoints = co_await ui.CreateFlyingPointsLabel(tally.playerPointsInHand, {0, -1, 0}, true, kLabelDelayMs);
   co_await engine::Delay(kAfterLabels, token);
 }
 

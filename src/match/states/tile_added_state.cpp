@@ -77,7 +77,7 @@ engine::Task<> TileAddedToTableState::Score(opponents::Player& player, engine::C
   game.ContextMessagesController().ShowMessage(isBot ? "all_fives_score_opponent" : "all_fives_score_player",
                                                std::to_string(points));
   auto position = game.TilesController().AllFivesPointPosition(tile_);
-  PointsLabel label = co_await ui.CreateFlyingPointsPrefab(points, position, isBot, kLabelDelayMs);
+  PointsLabel label = co_await ui.CreateFlyingPointsLabel(points, position, isBot, kLabelDelayMs);
   co_await ui.FlyPointsToPlayerPanel(player.Id(), label);
   game.AudioController().PlayPoints1();
   player.AddPoints(points);
