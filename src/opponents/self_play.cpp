@@ -30,13 +30,19 @@ int Index(const Player& seat) { return seat.Id() == SelfPlay::kHumanId ? 0 : 1; 
 
 SelfPlay::SelfPlay(SelfPlaySettings settings, engine::Random& random)
     : settings_(std::move(settings)),
+      random_(random),
       difficulty_(settings_.difficulty, settings_.aiLevels, random),
       bot_(kBotId, nullptr, random),
       deck_(random),
-      table_(settings_.mode == EMode::AllFives, settings_.dynamicBoard, random) {}
+      table_(NewTable()) {}
+
+std::unique_ptr<rules::Table> SelfPlay::NewTable() const {
+  return std::make_unique<rules::Table>(settings_.mode == EMode::AllFives, settings_.dynamicBoard, random_);
+}
 
 void SelfPlay::Deal() {
-  table_.Clear();
+  table_ = NewTable();
+  tiles_.SetTable(*table_);
   deck_.Clear();
   deck_.InitDeck();
   for (Player* seat : {&human_, static_cast<Player*>(&bot_)}) {
@@ -73,11 +79,11 @@ RoundResult SelfPlay::PlayRound() {
 
 bool SelfPlay::FindMove(Player& seat, RoundResult& result) {
   int unluckyDraws = 0;
-  while (!seat.CheckIfMoveAvailable(table_)) {
+  while (!seat.CheckIfMoveAvailable(*table_)) {
     if (settings_.mode == EMode::Block || deck_.TilesInDeckCount() == 0) return false;
     rules::TileRef tile;
     if (seat.IsBotPlayer()) {
-      tile = BotPlayer::PickBoneyardTile(deck_, table_, difficulty_.IsOpponentBoneyardLuckyDraw(), unluckyDraws);
+      tile = BotPlayer::PickBoneyardTile(deck_, *table_, difficulty_.IsOpponentBoneyardLuckyDraw(), unluckyDraws);
     }
     if (tile) {
       deck_.RemoveTileFromDeck(tile);
@@ -93,15 +99,15 @@ bool SelfPlay::FindMove(Player& seat, RoundResult& result) {
 void SelfPlay::Move(Player& seat, RoundResult& result) {
   BotPlayer::Move move;
   if (seat.IsBotPlayer()) {
-    move = BotPlayer::ChooseMove(settings_.mode, seat.Tiles(), table_, difficulty_);
+    move = BotPlayer::ChooseMove(settings_.mode, seat.Tiles(), *table_, difficulty_);
   } else {
-    move.tile = AILogic::GetTileForNextMove(settings_.mode, seat.Tiles(), table_);
-    if (move.tile) move.direction = BotPlayer::CheckBestTilePlacement(*move.tile, table_);
+    move.tile = AILogic::GetTileForNextMove(settings_.mode, seat.Tiles(), *table_);
+    if (move.tile) move.direction = BotPlayer::CheckBestTilePlacement(*move.tile, *table_);
   }
   const auto& tile = move.tile;
   const bool fits =
-      tile && (move.direction == rules::EDirection::NotSet ? table_.IsMatchPossible(tile)
-                                                           : table_.IsMatchPossible(*tile, move.direction));
+      tile && (move.direction == rules::EDirection::NotSet ? table_->IsMatchPossible(tile)
+                                                           : table_->IsMatchPossible(*tile, move.direction));
   if (!fits || !Contains(seat.Tiles(), tile)) {
     result.fault = "an illegal move";
     return;
@@ -109,9 +115,9 @@ void SelfPlay::Move(Player& seat, RoundResult& result) {
   tiles_.AddToTable(seat, tile, move.direction);
   ++result.moves;
   const int left = static_cast<int>(seat.Tiles().size());
-  if (table_.CanApplySpinner(*tile, left)) table_.ApplySpinner(tile);
+  if (table_->CanApplySpinner(*tile, left)) table_->ApplySpinner(tile);
   if (settings_.mode != EMode::AllFives) return;
-  const int points = table_.SumOfAllEnds();
+  const int points = table_->SumOfAllEnds();
   if (points != 0 && points % 5 == 0) Score(seat, points);
 }
 
@@ -129,7 +135,7 @@ bool SelfPlay::CheckForRoundEnd() {
 
 bool SelfPlay::AllPlayersBlocked() const {
   if (settings_.mode != EMode::Block && deck_.TilesInDeckCount() > 0) return false;
-  return !human_.CheckIfMoveAvailable(table_) && !bot_.CheckIfMoveAvailable(table_);
+  return !human_.CheckIfMoveAvailable(*table_) && !bot_.CheckIfMoveAvailable(*table_);
 }
 
 void SelfPlay::EndRound(RoundResult& result) {
@@ -194,13 +200,13 @@ std::string SelfPlay::CheckInvariants() const {
   for (const Player* seat : {&human_, static_cast<const Player*>(&bot_)}) {
     for (const auto& tile : seat->Tiles()) all.push_back(tile.get());
   }
-  for (const auto& tile : table_.TilesOnTable()) all.push_back(tile.get());
+  for (const auto& tile : table_->TilesOnTable()) all.push_back(tile.get());
   for (const auto& tile : deck_.GetTiles()) all.push_back(tile.get());
   const std::set<const rules::TileValue*> distinct(all.begin(), all.end());
   if (all.size() != 28 || distinct.size() != 28) {
     return std::to_string(all.size()) + " tiles, " + std::to_string(distinct.size()) + " distinct";
   }
-  if (auto broken = table_.CheckInvariants(); !broken.empty()) return broken;
+  if (auto broken = table_->CheckInvariants(); !broken.empty()) return broken;
   for (const Player* seat : {&human_, static_cast<const Player*>(&bot_)}) {
     const int i = Index(*seat);
     if (seat->Points() != scored_[static_cast<size_t>(i)] ||

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,16 @@ namespace opponents {
 // The board of a headless run: the table and plain random draws from the deck.
 class TableOnlyTiles : public TilesController {
  public:
-  explicit TableOnlyTiles(rules::Table& table) : table_(table) {}
-  rules::Table& GetTable() override { return table_; }
+  explicit TableOnlyTiles(rules::Table& table) : table_(&table) {}
+  // Every round is played on a table of its own.
+  void SetTable(rules::Table& table) { table_ = &table; }
+  rules::Table& GetTable() override { return *table_; }
   std::vector<rules::TileRef> DrawTilesFromDeck(rules::Deck& deck, int amount) override {
     return deck.DrawTilesFromDeck(amount);
   }
 
  private:
-  rules::Table& table_;
+  rules::Table* table_;
 };
 
 struct SelfPlaySettings {
@@ -76,10 +79,11 @@ class SelfPlay {
 
   const Player& Human() const { return human_; }
   const BotPlayer& Bot() const { return bot_; }
-  const rules::Table& Table() const { return table_; }
+  const rules::Table& Table() const { return *table_; }
   const rules::Deck& Deck() const { return deck_; }
 
  private:
+  std::unique_ptr<rules::Table> NewTable() const;
   void Deal();
   // False when the seat has to pass.
   bool FindMove(Player& seat, RoundResult& result);
@@ -93,12 +97,14 @@ class SelfPlay {
   Player& Other(const Player& seat) { return &seat == &human_ ? static_cast<Player&>(bot_) : human_; }
 
   SelfPlaySettings settings_;
+  engine::Random& random_;
   DifficultyController difficulty_;
   Player human_{kHumanId};
   BotPlayer bot_;
   rules::Deck deck_;
-  rules::Table table_;
-  TableOnlyTiles tiles_{table_};
+  // A table holds its layout for one round only, so each round gets a new one.
+  std::unique_ptr<rules::Table> table_;
+  TableOnlyTiles tiles_{*table_};
   // What each seat has been given, to check the totals against: the match and the round.
   std::array<int, 2> scored_{};
   std::array<int, 2> scoredThisRound_{};
