@@ -49,11 +49,14 @@ int CoveredValue(const AILogic::ChainData& first, const rules::TileRef& matched,
 
 AILogic::ChainList AILogic::CreateMovesChain(const rules::TileRef& startingTile, Hand hand, const rules::Table& table,
                                              bool rightEndToCheck) {
-  ChainList chain{{.tile = startingTile,
+  ChainList chain;
+  // A tile enters a list at most once, so the list never outgrows the hand.
+  chain.reserve(hand.size() + 1);
+  chain.push_back({.tile = startingTile,
                    .previous = -1,
                    .depth = 0,
                    .score = FirstScore(*startingTile, table, rightEndToCheck),
-                   .matchingTiles = table.GetMatchingTiles(*startingTile, rightEndToCheck)}};
+                   .matchingTiles = table.GetMatchingTiles(*startingTile, rightEndToCheck)});
   BuildChain(hand, chain, rightEndToCheck, 0, 0);
   return chain;
 }
@@ -86,6 +89,7 @@ void AILogic::BuildChain(Hand hand, ChainList& chain, bool rightEndToCheck, int 
 std::vector<AILogic::ChainList> AILogic::CreateDataChains(Hand hand, std::span<const rules::TileRef> availableMoves,
                                                           const rules::Table& table) {
   std::vector<ChainList> chains;
+  chains.reserve(2 * availableMoves.size());
   for (const auto& move : availableMoves) {
     if (table.CheckIfLeftIsMatchingSuit(*move)) chains.push_back(CreateMovesChain(move, hand, table, true));
     if (table.CheckIfRightIsMatchingSuit(*move)) chains.push_back(CreateMovesChain(move, hand, table, false));

@@ -8,16 +8,21 @@ namespace opponents {
 
 engine::Task<rules::TileRef> Player::MakeMove(TilesController*, engine::CancellationToken) { co_return nullptr; }
 
-engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*,
-                                              engine::CancellationToken) {
+engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*, engine::CancellationToken,
+                                              TurnCheck) {
   co_return nullptr;
 }
 
 engine::Task<> Player::SimulateMove(TilesController*, engine::CancellationToken) { co_return; }
 
 engine::Task<rules::TileRef> Player::DrawFromBoneyard(int*, TilesController*, rules::Deck*, DifficultyController*,
-                                                      engine::CancellationToken) {
+                                                      engine::CancellationToken, TurnCheck) {
   co_return nullptr;
+}
+
+void TilesController::AddToTable(Player& seat, const rules::TileRef& tile, rules::EDirection direction) {
+  GetTable().AddTileToTable(tile, direction);
+  seat.RemoveTileFromHand(tile);
 }
 
 void Player::AddPoints(int points) {

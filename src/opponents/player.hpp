@@ -4,6 +4,7 @@
 // operations are virtual: a plain seat answers at once with no tile, and the bot fills them in.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace opponents {
 
 class DifficultyController;
 class OpponentData;
+
+// Whether the turn a move belongs to is still the match's current one. An empty check always is.
+using TurnCheck = std::function<bool()>;
 
 class Player : public board::Seat {
  public:
@@ -48,15 +52,16 @@ class Player : public board::Seat {
   board::HandView* HandView() const { return view_; }
   const std::vector<rules::TileRef>& Tiles() const override { return tiles_; }
 
-  // Arguments are pointers so that the bot's coroutines keep them by value.
+  // Arguments are pointers so that the bot's coroutines keep them by value. A move whose turn has
+  // been superseded (`stillCurrent` false after a wait) lays and draws nothing more and answers null.
   virtual engine::Task<rules::TileRef> MakeMove(TilesController* tiles, engine::CancellationToken token);
   virtual engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles, DifficultyController* difficulty,
-                                                engine::CancellationToken token);
+                                                engine::CancellationToken token, TurnCheck stillCurrent = {});
   virtual engine::Task<> SimulateMove(TilesController* tiles, engine::CancellationToken token);
   // `opponentBonesFromBoneyard` is the match's count of the bot's boneyard draws.
   virtual engine::Task<rules::TileRef> DrawFromBoneyard(int* opponentBonesFromBoneyard, TilesController* tiles,
                                                         rules::Deck* deck, DifficultyController* difficulty,
-                                                        engine::CancellationToken token);
+                                                        engine::CancellationToken token, TurnCheck stillCurrent = {});
 
   void AddPoints(int points);
   // Either total may go below zero.

@@ -92,14 +92,21 @@ bool Table::Neighbours(const TileValue& a, const TileValue& b) const {
 
 // Two tiles on the table too close together that are not laid against each other; the arm of the
 // later one is laid out again.
+// The distance is measured first: it is the cheapest of the tests and rules out nearly every pair.
 std::optional<Table::CollisionData> Table::CheckLaidTilesForCollision() const {
   for (size_t later = 1; later < tilesPos_.size(); ++later) {
     const auto& [tile, entry] = tilesPos_[later];
-    if (!OnTable(*tile)) continue;
+    const glm::vec2 at{entry.Position};
+    bool laterOnTable = false, laterChecked = false;
     for (size_t earlier = 0; earlier < later; ++earlier) {
       const auto& [other, otherEntry] = tilesPos_[earlier];
+      if (glm::distance(at, glm::vec2{otherEntry.Position}) >= kCollisionDistance) continue;
+      if (!laterChecked) {
+        laterOnTable = OnTable(*tile);
+        laterChecked = true;
+      }
+      if (!laterOnTable) break;
       if (!OnTable(*other) || Neighbours(*tile, *other)) continue;
-      if (glm::distance(glm::vec2{entry.Position}, glm::vec2{otherEntry.Position}) >= kCollisionDistance) continue;
       for (EDirection arm : {kE, kW, kS, kN}) {
         if (InPath(arm, *tile)) return CollisionData{Path(arm), arm};
       }

@@ -48,7 +48,7 @@ class FakeHandView : public board::HandView {
     co_return;
   }
   void ClearHand(const std::vector<rules::TileRef>& tiles) override { cleared += tiles.size(); }
-  void Shake(const rules::TileValue&, float) override {}
+  void Shake(const rules::TileValue& tile, float) override { shaken.push_back(&tile); }
 
   struct Sort {
     std::vector<rules::TileRef> tiles;
@@ -61,6 +61,7 @@ class FakeHandView : public board::HandView {
   const rules::TileValue* hinted = nullptr;
   size_t dropped = 0;
   size_t cleared = 0;
+  std::vector<const rules::TileValue*> shaken;
   std::pair<const rules::TileValue*, const rules::TileValue*> swapped{};
 };
 
