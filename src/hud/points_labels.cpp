@@ -56,7 +56,8 @@ engine::Task<match::PointsLabel> AfterDelay(match::PointsLabel label, int ms, en
   co_return label;
 }
 
-engine::Task<engine::Node*> NodeAfterDelay(engine::Handle<engine::Node> label, int ms, engine::CancellationToken token) {
+engine::Task<engine::Node*> NodeAfterDelay(engine::Handle<engine::Node> label, int ms,
+                                           engine::CancellationToken token) {
   co_await engine::Delay(ms, token);
   co_return label.Get();
 }

@@ -71,8 +71,9 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
     co_await ShowBoneyard(false, token);
   }
   auto handBefore = bot.Tiles().size();
+  auto stillCurrent = [pause] { return pause->IsCurrent(); };
   rules::TileRef drawn = co_await bot.DrawFromBoneyard(&settings.OpponentBonesFromBoneyardAnalytics, &boardTiles_,
-                                                       deck_.get(), difficultyController_.get(), token);
+                                                       deck_.get(), difficultyController_.get(), token, stillCurrent);
   settings.DebugSetOpponentsTiles(bot.Tiles());
   parts_.audio.PlayWhooshClose1();
   parts_.ui.ShowBoneyardPreview();
@@ -80,7 +81,7 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
   if (drawn) {
     co_await engine::Delay(kAfterBotDraw, token);
     if (emojiAI_ && bot.Tiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
-    if (pause->IsCurrent()) co_await BotPlaysDrawnTile(bot, token);
+    if (pause->IsCurrent()) co_await BotPlaysDrawnTile(pause, bot, token);
   } else {
     parts_.contextMessages.ShowMessage("opponent_blocked", "");
     co_await engine::Delay(kBlockedPause, token);
@@ -94,8 +95,11 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
   settings.DebugSetOpponentsTiles(bot.Tiles());
 }
 
-engine::Task<> GameplaySystem::BotPlaysDrawnTile(opponents::Player& bot, engine::CancellationToken token) {
-  rules::TileRef tile = co_await bot.MakeMove(Mode().Mode(), &boardTiles_, difficultyController_.get(), token);
+engine::Task<> GameplaySystem::BotPlaysDrawnTile(std::shared_ptr<State> pause, opponents::Player& bot,
+                                                 engine::CancellationToken token) {
+  auto stillCurrent = [pause] { return pause->IsCurrent(); };
+  rules::TileRef tile =
+      co_await bot.MakeMove(Mode().Mode(), &boardTiles_, difficultyController_.get(), token, stillCurrent);
   if (!tile) co_return;
   parts_.tilesController.StopTweens(tile);
   StopPlayerTimer(currentPlayerId_);

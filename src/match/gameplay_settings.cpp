@@ -13,8 +13,7 @@ namespace match {
 DominoesGameplaySettings::DominoesGameplaySettings(std::array<DominoesMode*, 3> modes,
                                                    std::vector<opponents::OpponentData*> onlinePlayers,
                                                    std::vector<opponents::OpponentData*> offlinePlayers,
-                                                   PlayerProfile& playerData,
-                                                   rules::DominoesLevelsData& levelsData,
+                                                   PlayerProfile& playerData, rules::DominoesLevelsData& levelsData,
                                                    SettingsVariables variables,
                                                    opponents::DynamicDifficultyHelper& dynamicDifficultyHelper,
                                                    engine::Random& random)
@@ -52,18 +51,24 @@ void DominoesGameplaySettings::SetCurrentMode(EMode mode, bool isOnline, bool wi
 
 foundation::OnboardingVariable_Configurable& DominoesGameplaySettings::OnboardingOf(EMode mode) const {
   switch (mode) {
-    case EMode::AllFives: return variables_.allFivesOnboarding;
-    case EMode::Block: return variables_.blockOnboarding;
-    case EMode::Draw: break;
+    case EMode::AllFives:
+      return variables_.allFivesOnboarding;
+    case EMode::Block:
+      return variables_.blockOnboarding;
+    case EMode::Draw:
+      break;
   }
   return variables_.drawOnboarding;
 }
 
 foundation::IntVariable& DominoesGameplaySettings::RulesPopupCounterOf(EMode mode) const {
   switch (mode) {
-    case EMode::AllFives: return variables_.allFivesRulesPopup;
-    case EMode::Block: return variables_.blockRulesPopup;
-    case EMode::Draw: break;
+    case EMode::AllFives:
+      return variables_.allFivesRulesPopup;
+    case EMode::Block:
+      return variables_.blockRulesPopup;
+    case EMode::Draw:
+      break;
   }
   return variables_.drawRulesPopup;
 }
@@ -94,7 +99,8 @@ const rules::LevelData* DominoesGameplaySettings::DynamicDifficultyLevel(int& op
   const char* reason = helper.IsRoundsLostConditionMet() ? "rounds_lost" : "boneyard_pulls";
   if (analytics) {
     analytics->LogEvent("dynamic_difficulty_trigger", "reason", std::string(reason));
-    analytics->LogEvent("dynamic_difficulty_trigger", "rounds_lost_lookback", fmt::format("{}", helper.GetRoundsLookBack()));
+    analytics->LogEvent("dynamic_difficulty_trigger", "rounds_lost_lookback",
+                        fmt::format("{}", helper.GetRoundsLookBack()));
   }
   opponentDifficulty = OpponentDifficulty();
   const auto& seeds = helper.GetSeeds(currentMode_->Mode());
@@ -117,9 +123,12 @@ const std::vector<std::string>* DominoesGameplaySettings::RedrawSeedsOf(EMode mo
   for (const auto& placement : variables_.highCPMConfig.Value().placements) {
     if (placement.placement != "redraw") continue;
     switch (mode) {
-      case EMode::Draw: return &placement.redraw_seeds.draw_seeds;
-      case EMode::AllFives: return &placement.redraw_seeds.allfive_seeds;
-      case EMode::Block: return &placement.redraw_seeds.block_seeds;
+      case EMode::Draw:
+        return &placement.redraw_seeds.draw_seeds;
+      case EMode::AllFives:
+        return &placement.redraw_seeds.allfive_seeds;
+      case EMode::Block:
+        return &placement.redraw_seeds.block_seeds;
     }
   }
   return nullptr;
@@ -151,7 +160,9 @@ void DominoesGameplaySettings::ResetAnalytics() {
   OpponentBonesFromBoneyardAnalytics = OpponentBlockedAnalytics = 0;
 }
 
-void DominoesGameplaySettings::ClearExtraPowerupCounters() { GiveDominoesUsed = BackToBoneyardUsed = GoldenTileUsed = 0; }
+void DominoesGameplaySettings::ClearExtraPowerupCounters() {
+  GiveDominoesUsed = BackToBoneyardUsed = GoldenTileUsed = 0;
+}
 
 bool DominoesGameplaySettings::IsLuckyDrawUsed() {
   if (!luckyDrawUsed_) return false;

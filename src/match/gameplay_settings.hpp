@@ -69,8 +69,7 @@ class DominoesGameplaySettings {
  public:
   using Clock = std::chrono::system_clock;
 
-  DominoesGameplaySettings(std::array<DominoesMode*, 3> modes,
-                           std::vector<opponents::OpponentData*> onlinePlayers,
+  DominoesGameplaySettings(std::array<DominoesMode*, 3> modes, std::vector<opponents::OpponentData*> onlinePlayers,
                            std::vector<opponents::OpponentData*> offlinePlayers, PlayerProfile& playerData,
                            rules::DominoesLevelsData& levelsData, SettingsVariables variables,
                            opponents::DynamicDifficultyHelper& dynamicDifficultyHelper, engine::Random& random);
@@ -100,9 +99,7 @@ class DominoesGameplaySettings {
   bool DoubleTapEnabled() const { return variables_.doubleTapEnabled.Value(); }
   const foundation::GoldenTileConfig& GoldenTileConfig() const { return variables_.goldenTileConfig.Value(); }
   const foundation::StealPointsConfig& StealPointsConfig() const { return variables_.stealPointsConfig.Value(); }
-  const foundation::DestroyDominoConfig& DestroyDominoConfig() const {
-    return variables_.destroyDominoConfig.Value();
-  }
+  const foundation::DestroyDominoConfig& DestroyDominoConfig() const { return variables_.destroyDominoConfig.Value(); }
   int OpponentExtraBonesValue() const;
 
   // Where activating a match goes: the rules of the mode first, or the match itself.

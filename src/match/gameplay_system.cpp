@@ -10,9 +10,9 @@
 #include "match/states/opponent_turn_state.hpp"
 #include "match/states/player_turn_state.hpp"
 #include "match/states/round_end_state.hpp"
+#include "opponents/bot_player.hpp"
 #include "opponents/difficulty_controller.hpp"
 #include "opponents/opponent_data.hpp"
-#include "opponents/bot_player.hpp"
 #include "opponents/player.hpp"
 #include "rules/levels.hpp"
 
@@ -27,12 +27,11 @@ constexpr float kDealFlightSeconds = 2;
 constexpr float kDealFlightDelay = 1;
 constexpr auto kAfterDeal = std::chrono::milliseconds(1500);
 // For an opponent whose tuning names no difficulty record: an honest deal and honest draws.
-const foundation::GameData kFairDifficulty{.firstDraw = 0.5f, .opponentDifficulty = 1,
-                                           .boneyardLuckinessPlayer = 0, .boneyardLuckinessOpponent = 0};
+const foundation::GameData kFairDifficulty{
+    .firstDraw = 0.5f, .opponentDifficulty = 1, .boneyardLuckinessPlayer = 0, .boneyardLuckinessOpponent = 0};
 }  // namespace
 
-GameplaySystem::GameplaySystem(GameplayParts parts)
-    : parts_(std::move(parts)), boardTiles_(parts_.tilesController) {}
+GameplaySystem::GameplaySystem(GameplayParts parts) : parts_(std::move(parts)), boardTiles_(parts_.tilesController) {}
 
 GameplaySystem::~GameplaySystem() = default;
 
@@ -103,7 +102,7 @@ void GameplaySystem::InitPlayers() {
   parts_.ui.SetPoints(kHumanId, 0, target, false);
 
   auto& opponent = parts_.settings.CurrentOpponent();
-  auto bot = std::make_shared<opponents::BotPlayer>(kBotId, &opponent);
+  auto bot = std::make_shared<opponents::BotPlayer>(kBotId, &opponent, parts_.random, &parts_.audio);
   bot->SetHand(parts_.handControllers[1]);
   parts_.ui.InitPlayerPanel(kBotId, opponent.OpponentName(), opponent.OpponentAvatar(), [this] { NextMove(); });
   players_.push_back(bot);
@@ -258,8 +257,7 @@ engine::Task<> GameplaySystem::Forward(std::shared_ptr<State> state, rules::Tile
   co_await state->TileClicked(std::move(tile), isDragging);
 }
 
-engine::Task<> GameplaySystem::ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile,
-                                             rules::EDirection dir) {
+engine::Task<> GameplaySystem::ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile, rules::EDirection dir) {
   co_await state->PickerUsed(std::move(tile), dir);
 }
 

@@ -188,7 +188,8 @@ class GameplaySystem : public StateMachine {
   void StopAllClocks();
   engine::Task<> PassTurn(std::shared_ptr<State> pause, std::string message, engine::CancellationToken token);
   engine::Task<> BotBlocked(std::shared_ptr<State> pause, engine::CancellationToken token);
-  engine::Task<> BotPlaysDrawnTile(opponents::Player& bot, engine::CancellationToken token);
+  engine::Task<> BotPlaysDrawnTile(std::shared_ptr<State> pause, opponents::Player& bot,
+                                   engine::CancellationToken token);
   void DealHand(opponents::Player& player, int seat, const std::vector<rules::TileRef>& values);
   engine::Task<> FinishRestart(engine::CancellationToken token);
   static engine::Task<> Forward(std::shared_ptr<State> state, rules::TileRef tile, bool isDragging);

@@ -10,10 +10,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/tile_picker.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/task/task.hpp"
-#include "board/tile_picker.hpp"
 #include "rules/table.hpp"
 
 namespace engine {

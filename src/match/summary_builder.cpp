@@ -15,8 +15,8 @@ SummaryPlayerData SideOf(const opponents::Player& player) {
 }
 }  // namespace
 
-SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& profile,
-                           const opponents::Player& bot, int round, rules::EMode mode, int targetScore) {
+SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& profile, const opponents::Player& bot,
+                           int round, rules::EMode mode, int targetScore) {
   SummaryData data{.RoundNb = round, .Mode = mode, .TargetScore = targetScore};
   data.PlayerData = SideOf(human);
   data.PlayerData.Name = profile.Name();

@@ -10,7 +10,7 @@ class Player;
 
 namespace match {
 
-SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& profile,
-                           const opponents::Player& bot, int round, rules::EMode mode, int targetScore);
+SummaryData GetSummaryData(const opponents::Player& human, const PlayerProfile& profile, const opponents::Player& bot,
+                           int round, rules::EMode mode, int targetScore);
 
 }  // namespace match

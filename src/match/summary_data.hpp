@@ -13,7 +13,6 @@ struct SpriteFrame;
 
 namespace match {
 
-
 struct SummaryPlayerData {
   int Id = 0;
   bool IsBotPlayer = false;

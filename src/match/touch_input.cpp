@@ -106,13 +106,13 @@ void DominoesInput::AfterPinch() {
   if (down.size() == 1) {
     if (glm::dot(offset_, offset_) < 1e-10f) offset_ = glm::vec2(move.LocalPosition());
     center_ = WorldAt(down[0]->position);
-    move.SetLocalPosition({center_.x * kPanFactor - offset_.x, center_.y * kPanFactor - offset_.y,
-                           move.LocalPosition().z});
+    move.SetLocalPosition(
+        {center_.x * kPanFactor - offset_.x, center_.y * kPanFactor - offset_.y, move.LocalPosition().z});
   } else if (down.empty()) {
     offset_ = {0, 0};
     wasPinched_ = false;
-    engine::ScaleLocal(parts_.pinchZoomObj, glm::vec3(1), kSpringBack).SetEase(engine::Ease::InOutSine);
-    engine::MoveLocal(move, glm::vec3(0), kSpringBack);
+    engine::tween::ScaleLocal(parts_.pinchZoomObj, glm::vec3(1), kSpringBack).SetEase(engine::Ease::InOutSine);
+    engine::tween::MoveLocal(move, glm::vec3(0), kSpringBack);
     scaleVector_ = glm::vec3(1);
     moveFactor_ = 0;
   }

@@ -39,8 +39,8 @@ MatchHub::MatchHub(MatchVariables& variables, foundation::RemoteRecords& records
                          variables.dynamicDifficultyEnabled) {
   LoadOpponents(records);
   settings_ = std::make_unique<match::DominoesGameplaySettings>(
-      std::array<match::DominoesMode*, 3>{&draw_, &block_, &allFives_}, Pointers(online_), Pointers(offline_),
-      profile_, levels_, variables.Settings(), dynamicDifficulty_, random);
+      std::array<match::DominoesMode*, 3>{&draw_, &block_, &allFives_}, Pointers(online_), Pointers(offline_), profile_,
+      levels_, variables.Settings(), dynamicDifficulty_, random);
   settings_->allFivesAdditionalTutorial = &variables.allFivesAdditionalTutorial;
   settings_->analytics = &analytics;
   analytics_ = std::make_unique<MatchAnalyticsEvents>(analytics, *settings_, variables.profile);

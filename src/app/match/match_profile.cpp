@@ -71,6 +71,8 @@ void MatchAnalyticsEvents::SendEndMatchEvent(const match::RoundResult& result) {
   analytics_.LogEvent("game_end", ResultParameters(result));
 }
 
-void MatchAnalyticsEvents::SendFtueEvent(const std::string& step) { analytics_.LogEvent("ftue_action", "ftue_step", step); }
+void MatchAnalyticsEvents::SendFtueEvent(const std::string& step) {
+  analytics_.LogEvent("ftue_action", "ftue_step", step);
+}
 
 }  // namespace app

@@ -26,8 +26,8 @@ json ScreenRect(const engine::Camera& camera, const engine::Bounds& bounds) {
     low = glm::min(low, screen);
     high = glm::max(high, screen);
   }
-  return json::array({std::lround(low.x), std::lround(low.y), std::lround(high.x - low.x),
-                      std::lround(high.y - low.y)});
+  return json::array(
+      {std::lround(low.x), std::lround(low.y), std::lround(high.x - low.x), std::lround(high.y - low.y)});
 }
 
 json TileEntry(const match::GameplaySystem& system, const engine::Camera& camera, const rules::TileRef& tile) {
@@ -45,8 +45,10 @@ json List(const match::GameplaySystem& system, const engine::Camera& camera, con
 
 std::string_view ArmOf(const rules::Table& table, const rules::TileRef& tile) {
   if (!table.TilesOnTable().empty() && table.TilesOnTable().front() == tile) return "First";
-  for (auto [dir, name] : {std::pair{EDirection::East, "East"}, {EDirection::West, "West"},
-                           {EDirection::North, "North"}, {EDirection::South, "South"}}) {
+  for (auto [dir, name] : {std::pair{EDirection::East, "East"},
+                           {EDirection::West, "West"},
+                           {EDirection::North, "North"},
+                           {EDirection::South, "South"}}) {
     const auto& path = table.Path(dir);
     if (std::find(path.begin(), path.end(), tile) != path.end()) return name;
   }

@@ -8,10 +8,18 @@ namespace {
 using Identity = foundation::StoredVariable::Identity;
 using Messages = hud::ContextMessagesController;
 
-constexpr std::array kMessageKeys{Messages::GAME_START,        Messages::PLAYER_TURN,     Messages::OPPONENT_BONEYARD,
-                                  Messages::OPPONENT_BLOCKED,  Messages::PLAYER_DOMINO,   Messages::PLAYER_BLOCKED,
-                                  Messages::PLAYER_BONEYARD,   Messages::SCORES_SUMMARY,  Messages::OPPONENT_DOMINO,
-                                  Messages::BOARD_BLOCKED,     Messages::SCORE_REACHED,   Messages::ALL_FIVES_SCORE_PLAYER,
+constexpr std::array kMessageKeys{Messages::GAME_START,
+                                  Messages::PLAYER_TURN,
+                                  Messages::OPPONENT_BONEYARD,
+                                  Messages::OPPONENT_BLOCKED,
+                                  Messages::PLAYER_DOMINO,
+                                  Messages::PLAYER_BLOCKED,
+                                  Messages::PLAYER_BONEYARD,
+                                  Messages::SCORES_SUMMARY,
+                                  Messages::OPPONENT_DOMINO,
+                                  Messages::BOARD_BLOCKED,
+                                  Messages::SCORE_REACHED,
+                                  Messages::ALL_FIVES_SCORE_PLAYER,
                                   Messages::ALL_FIVES_SCORE_OPPONENT};
 
 Identity Stored(const std::string& key) { return {key, key}; }

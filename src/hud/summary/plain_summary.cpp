@@ -57,18 +57,25 @@ void PlainSummary::Build(widgets::Kit& kit, engine::Node& canvas) {
                 {.type = widgets::Type::Caption, .color = widgets::palette::kInkSoft});
 
   roundButtons_ = &widgets::Add(card, "round_buttons", Place::At({0.5f, 0}, {0, 130}, {800, 150}));
-  widgets::MakeButton(kit, *roundButtons_, {.name = "continue", .label = "next_round",
-                                            .color = widgets::ButtonColor::Green,
-                                            .place = Place::Centre({0, 0}, {520, 150}),
-                                            .onClick = [this] { Leave(links_.nextRound); }});
+  widgets::MakeButton(kit, *roundButtons_,
+                      {.name = "continue",
+                       .label = "next_round",
+                       .color = widgets::ButtonColor::Green,
+                       .place = Place::Centre({0, 0}, {520, 150}),
+                       .onClick = [this] { Leave(links_.nextRound); }});
   matchButtons_ = &widgets::Add(card, "match_buttons", Place::At({0.5f, 0}, {0, 130}, {800, 150}));
-  widgets::MakeButton(kit, *matchButtons_, {.name = "continue", .label = "home", .color = widgets::ButtonColor::Blue,
-                                            .place = Place::Centre({-200, 0}, {380, 150}),
-                                            .onClick = [this] { Leave(links_.home); }});
-  widgets::MakeButton(kit, *matchButtons_, {.name = "rematch", .label = "rematch",
-                                            .color = widgets::ButtonColor::Green,
-                                            .place = Place::Centre({200, 0}, {380, 150}),
-                                            .onClick = [this] { Leave(links_.rematch); }});
+  widgets::MakeButton(kit, *matchButtons_,
+                      {.name = "continue",
+                       .label = "home",
+                       .color = widgets::ButtonColor::Blue,
+                       .place = Place::Centre({-200, 0}, {380, 150}),
+                       .onClick = [this] { Leave(links_.home); }});
+  widgets::MakeButton(kit, *matchButtons_,
+                      {.name = "rematch",
+                       .label = "rematch",
+                       .color = widgets::ButtonColor::Green,
+                       .place = Place::Centre({200, 0}, {380, 150}),
+                       .onClick = [this] { Leave(links_.rematch); }});
   root.Add<foundation::UIBehaviour>(ui_, std::vector<const foundation::UIStateBase*>{&state_},
                                     foundation::PopupTransition(0.25f, "card_root"));
 }

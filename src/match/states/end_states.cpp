@@ -30,8 +30,13 @@ engine::Task<> ExitLevelState::Start() {
   game.UIController().ShowBlackFader();
   auto& human = game.Human();
   auto& bot = game.Bot();
-  RoundResult result{human.RoundPoints(), bot.RoundPoints(), human.Points(), bot.Points(), "quit",
-                     static_cast<int>(human.Tiles().size()), static_cast<int>(bot.Tiles().size())};
+  RoundResult result{human.RoundPoints(),
+                     bot.RoundPoints(),
+                     human.Points(),
+                     bot.Points(),
+                     "quit",
+                     static_cast<int>(human.Tiles().size()),
+                     static_cast<int>(bot.Tiles().size())};
   game.AnalyticsHandler().SendEndRoundEvent(result);
   game.AnalyticsHandler().SendEndMatchEvent(result);
 }

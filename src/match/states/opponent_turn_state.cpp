@@ -49,7 +49,10 @@ engine::Task<> OpponentTurnState::Play() {
     co_await game.PlayerBlocked(*this, token);
   } else {
     auto mode = game.Mode().Mode();
-    rules::TileRef tile = co_await bot.MakeMove(mode, &game.SeatsBoard(), &game.DifficultyController(), token);
+    auto self = shared_from_this();
+    auto stillCurrent = [self] { return self->IsCurrent(); };
+    rules::TileRef tile =
+        co_await bot.MakeMove(mode, &game.SeatsBoard(), &game.DifficultyController(), token, stillCurrent);
     if (tile) {
       game.SetState(std::make_shared<TileAddedToTableState>(game, tile));
     } else {

@@ -30,8 +30,13 @@ int Pips(const opponents::Player& player) {
 }
 
 RoundResult ResultOf(const opponents::Player& human, const opponents::Player& bot, std::string status) {
-  return {human.RoundPoints(), bot.RoundPoints(), human.Points(), bot.Points(), std::move(status),
-          static_cast<int>(human.Tiles().size()), static_cast<int>(bot.Tiles().size())};
+  return {human.RoundPoints(),
+          bot.RoundPoints(),
+          human.Points(),
+          bot.Points(),
+          std::move(status),
+          static_cast<int>(human.Tiles().size()),
+          static_cast<int>(bot.Tiles().size())};
 }
 }  // namespace
 

@@ -31,7 +31,7 @@ engine::Task<> TileAddedToTableState::Start() {
   game.StopPlayerTimer(game.CurrentPlayerId());
   auto& player = game.GetPlayer(game.CurrentPlayerId());
   co_await Animate(player, token);
-  if (game.Mode().Mode() == EMode::AllFives || tile_->IsGolden()) co_await Score(player, token);
+  if (game.Mode().Mode() == EMode::AllFives || tile_->IsGolden()) co_await Score(player);
   if (tile_->IsGolden()) {
     game.SetState(std::make_shared<PlayerTurnState>(game, true));
     co_return;
@@ -68,7 +68,7 @@ int TileAddedToTableState::PointsOfPlacement() const {
   return game.TilesController().Table().SumOfAllEnds();
 }
 
-engine::Task<> TileAddedToTableState::Score(opponents::Player& player, engine::CancellationToken token) {
+engine::Task<> TileAddedToTableState::Score(opponents::Player& player) {
   int points = PointsOfPlacement();
   if (points == 0 || points % 5 != 0) co_return;
   auto& game = Gameplay();

@@ -14,7 +14,7 @@ class TileAddedToTableState : public State {
 
  private:
   engine::Task<> Animate(opponents::Player& player, engine::CancellationToken token);
-  engine::Task<> Score(opponents::Player& player, engine::CancellationToken token);
+  engine::Task<> Score(opponents::Player& player);
   int PointsOfPlacement() const;
 
   rules::TileRef tile_;
