@@ -117,6 +117,8 @@ class Services {
   foundation::RemoteRecords& Records() { return *records_; }
   foundation::InternetReachability& Reachability() { return *reachability_; }
   MatchVariables& Match() { return *match_; }
+  platform::HttpClient& Http() { return *http_; }
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
   engine::Audio& Mixer() { return mixer_; }

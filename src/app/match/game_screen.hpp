@@ -13,6 +13,7 @@
 #include "hud/context_messages.hpp"
 #include "match/gameplay_system.hpp"
 #include "opponents/emoji/emoji_helper.hpp"
+#include "opponents/emoji/emoji_item.hpp"
 #include "rules/game_mode.hpp"
 #include "widgets/kit.hpp"
 
@@ -51,6 +52,11 @@ class GameScreen {
   void BuildBoard(engine::Node& root);
   void BuildHud(engine::Node& root);
   void BuildController(engine::Node& root);
+  void BuildEmoji();
+  void SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
+                 opponents::EmojiItem::EmojiText text);
+  void ReportRound(bool won);
+  void BuildSummary(engine::Node& canvas);
   void BuildPopups(engine::Node& canvas);
   void BuildMatchmaking(engine::Node& canvas);
   void StartMatchmaking();

@@ -69,6 +69,7 @@ MatchVariables::MatchVariables(foundation::VariableRegistry& registry, foundatio
       hints(registry, Stored("settings_hints"), true),
       scoreHints(registry, Stored("settings_score_hints"), true),
       firstMatchmakingScreen(registry, Stored("first_matchmaking_screen"), false),
+      emojisEnabled(registry, remote, Stored("emojis_enabled")),
       dynamicDifficulty(registry),
       records_(records) {
   for (auto key : kMessageKeys) {

@@ -71,6 +71,7 @@ struct MatchVariables {
   foundation::BoolVariable hints;
   foundation::BoolVariable scoreHints;
   foundation::BoolVariable firstMatchmakingScreen;
+  foundation::BoolVariable_Configurable emojisEnabled;
   opponents::DynamicDifficultyVariables dynamicDifficulty;
   std::vector<std::unique_ptr<foundation::IntVariable_Configurable>> messageTimes;
 
