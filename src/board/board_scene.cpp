@@ -27,10 +27,13 @@ const std::array<engine::SpriteFrame, 7> kPips{art::board::pips_0, art::board::p
 
 engine::Node& TableRect(engine::Node& parent) {
   auto& rect = widgets::Add(parent, "table_rect", Place::Fill(kTableInsets));
-  widgets::Add(rect, "top", Place::At({0.5f, 1}, {0, 0}, {0, 0}));
-  widgets::Add(rect, "bottom", Place::At({0.5f, 0}, {0, 0}, {0, 0}));
-  widgets::Add(rect, "left", Place::At({0, 0.5f}, {0, 0}, {0, 0}));
-  widgets::Add(rect, "right", Place::At({1, 0.5f}, {0, 0}, {0, 0}));
+  // The fit corrects a vertical overflow by a third per call, so it only closes in on an edge; the
+  // markers sit a little inside the area to keep that last bit on the felt.
+  const float m = kTableEdgeMargin;
+  widgets::Add(rect, "top", Place::At({0.5f, 1}, {0, -m}, {0, 0}));
+  widgets::Add(rect, "bottom", Place::At({0.5f, 0}, {0, m}, {0, 0}));
+  widgets::Add(rect, "left", Place::At({0, 0.5f}, {m, 0}, {0, 0}));
+  widgets::Add(rect, "right", Place::At({1, 0.5f}, {-m, 0}, {0, 0}));
   return rect;
 }
 
@@ -41,6 +44,23 @@ BoneyardMatch& Icon(engine::Node& panel, int direction) {
   auto& icon = widgets::Picture(badge.GetNode(), "value", kPips[0], Place::Fill({8, 8, 8, 8}));
   return badge.GetNode().Add<BoneyardMatch>(kPips, icon);
 }
+
+// The boneyard's tiles keep their parent active, so that a tile made while the panel is closed
+// still wakes; the parent follows the panel root wherever it slides.
+class FollowPosition : public engine::Component {
+ public:
+  explicit FollowPosition(engine::Node& target) : target_(target) {}
+
+ protected:
+  void Awake() override { Follow(); }
+  void LateUpdate(float) override { Follow(); }
+
+ private:
+  void Follow() {
+    if (target_) GetNode().SetWorldPosition(target_->WorldPosition());
+  }
+  engine::Handle<engine::Node> target_;
+};
 
 }  // namespace
 
@@ -58,7 +78,7 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   widgets::Picture(boneyard, "panel", art::ui::panel, Place::Fill(), widgets::palette::kShade);
   std::array<BoneyardMatch*, 4> icons{};
   for (int d = 0; d < 4; ++d) icons[static_cast<size_t>(d)] = &Icon(boneyard, d);
-  auto& tiles = boneyard.AddChild("tiles");
+  auto& tiles = parent.AddChild("boneyard_tiles");
 
   auto& playerHand = widgets::Add(parent, "player_hand", Place::At({0.5f, 0}, {0, kBottomBar + kPlayerRowAbove}, {0, 0}));
   auto& playerHolder = playerHand.AddChild("holder");
@@ -73,6 +93,7 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   move.SetWorldPosition(centre);
   boneyard.SetWorldPosition({kBoneyardRestX, centre.y, boneyard.WorldPosition().z});
   boneyard.SetActive(false);
+  tiles.Add<FollowPosition>(boneyard);
   return {table, zoom, move, pinchZoom, pinchMove, rect, tiles, boneyard, playerHand, playerHolder, botHand, botHolder,
           icons};
 }

@@ -19,6 +19,7 @@ struct BoardScene {
   engine::Node& pinchMoveObj;
   // Its children 0 to 3 mark the top, bottom, left and right edges.
   engine::Node& tableRect;
+  // Follows the boneyard panel root and stays active while the panel is closed.
   engine::Node& tilesParent;
   engine::Node& boneyardPos;
   // The hands' own nodes (their local scale x scales the row) and, under each, the holder of its tiles.
@@ -34,6 +35,8 @@ struct BoardScene {
 // units long.
 inline constexpr float kTableParentScale = 0.7f;
 inline constexpr float kHolderScale = 50;
+// How far inside the table area its edge markers sit, in canvas units.
+inline constexpr float kTableEdgeMargin = 24;
 // The bot's row is drawn this much smaller than the human's.
 inline constexpr float kBotHandScale = 0.5f;
 // Where the boneyard panel waits, off the right edge of the widest canvas, in world units.

@@ -159,8 +159,11 @@ void DominoesTilesController::TileClicked(Tile& tile, bool isDragging) {
 }
 
 void DominoesTilesController::Clear() {
-  engine::tween::ScaleLocal(scene_.tableZoomParent, defaultZoomFactor, kClearSeconds);
   auto& move = scene_.tableMoveParent;
+  // The last move's fit may still be running; it must not pull against the reset.
+  engine::TweenSystem::Current().Kill(move);
+  engine::TweenSystem::Current().Kill(scene_.tableZoomParent);
+  engine::tween::ScaleLocal(scene_.tableZoomParent, defaultZoomFactor, kClearSeconds);
   engine::tween::MoveWorld(move, tableMoveParentDefaultPos_, kClearSeconds).OnComplete([this] {
     scene_.tableMoveParent.SetWorldPosition(tableMoveParentDefaultPos_);
   });
