@@ -38,11 +38,12 @@ void DominoesGameplaySettings::SetCurrentMode(EMode mode, bool isOnline, bool wi
   currentOpponent_ = DrawOpponent();
   if (currentOpponent_) currentOpponent_->DrawOpponentData(random_);
   int rulesShow = variables_.gameModeRulesShow.Value();
-  if (withTutorialPopup && rulesShow >= 1) {
+  // Without a screen for the mode's rules, the match starts at once.
+  if (withTutorialPopup && rulesShow >= 1 && matchEnter) {
     auto& shown = RulesPopupCounterOf(mode);
     if (shown.Value() < rulesShow) {
       shown.SetValue(shown.Value() + 1);
-      if (matchEnter) matchEnter->Activate();
+      matchEnter->Activate();
       return;
     }
   }

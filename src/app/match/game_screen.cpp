@@ -1,6 +1,7 @@
 #include "app/match/game_screen.hpp"
 
 #include "app/services.hpp"
+#include "engine/core/log.hpp"
 #include "app/match/match_report.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
@@ -251,7 +252,7 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
           .random = engine.GetRandom(),
           .firstMatchmakingScreen = services_.Match().firstMatchmakingScreen,
           .sendFtueEvent = [this](const std::string& step) { hub_->Analytics().SendFtueEvent(step); },
-          .hasInternet = [this] { return services_.Reachability().HasInternet(); },
+          .hasInternet = [this] { return services_.Reachability().hasInternet(); },
           .localize = [this](std::string_view key) { return services_.Localizer().Text(key); }},
       match::DominoesMatchMakingScreen::Gameplay{
           .enableController = [this] { parts_->gameplay->GetNode().SetActive(true); },
