@@ -80,7 +80,8 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   for (int d = 0; d < 4; ++d) icons[static_cast<size_t>(d)] = &Icon(boneyard, d);
   auto& tiles = parent.AddChild("boneyard_tiles");
 
-  auto& playerHand = widgets::Add(parent, "player_hand", Place::At({0.5f, 0}, {0, kBottomBar + kPlayerRowAbove}, {0, 0}));
+  auto& playerHand =
+      widgets::Add(parent, "player_hand", Place::At({0.5f, 0}, {0, kBottomBar + kPlayerRowAbove}, {0, 0}));
   auto& playerHolder = playerHand.AddChild("holder");
   playerHolder.SetLocalScale(kHolderScale);
   auto& botHand = widgets::Add(parent, "bot_hand", Place::At({0.5f, 1}, {0, -kTopBar - kBotRowBelow}, {0, 0}));
@@ -94,8 +95,8 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   boneyard.SetWorldPosition({kBoneyardRestX, centre.y, boneyard.WorldPosition().z});
   boneyard.SetActive(false);
   tiles.Add<FollowPosition>(boneyard);
-  return {table, zoom, move, pinchZoom, pinchMove, rect, tiles, boneyard, playerHand, playerHolder, botHand, botHolder,
-          icons};
+  return {table,    zoom,       move,         pinchZoom, pinchMove, rect, tiles,
+          boneyard, playerHand, playerHolder, botHand,   botHolder, icons};
 }
 
 }  // namespace board

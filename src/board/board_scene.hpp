@@ -42,6 +42,13 @@ inline constexpr float kBotHandScale = 0.5f;
 // Where the boneyard panel waits, off the right edge of the widest canvas, in world units.
 inline constexpr float kBoneyardRestX = 9;
 
+// Sorting orders of the tiles, above the board's canvas and below the HUD's: all shadows in one
+// batch, the lit tiles in an order of meshes alone (drawn as one instanced call per mesh), and the
+// pictures that lie on tiles (locks, glows, marks) over them.
+inline constexpr int kTileShadowOrder = 1;
+inline constexpr int kTileOrder = 2;
+inline constexpr int kTileOverlayOrder = 3;
+
 // `parent` is a canvas-sized rectangle of the match screen.
 BoardScene BuildBoard(widgets::Kit& kit, engine::Node& parent);
 

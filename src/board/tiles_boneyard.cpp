@@ -98,9 +98,7 @@ std::vector<rules::TileRef> DominoesTilesController::GetTilesOnBoneyard(const ru
 
 bool DominoesTilesController::CheckIfTileIsInBoneyard(const rules::TileRef& tile) const {
   if (Contains(table_->TilesOnTable(), tile)) return false;
-  return std::ranges::none_of(players_, [&](const Seat* seat) {
-    return seat && Contains(seat->Tiles(), tile);
-  });
+  return std::ranges::none_of(players_, [&](const Seat* seat) { return seat && Contains(seat->Tiles(), tile); });
 }
 
 }  // namespace board

@@ -16,6 +16,20 @@ constexpr float kDestroyAfterSeconds = 0.15f;
 // Face down, as a tile waits in the boneyard.
 const glm::vec3 kFaceDown{-90, 0, 180};
 
+// Keeps the tile's meshes in an order of meshes alone, so that all tiles batch together.
+Tile& SortForBatching(Tile& tile) {
+  tile.GetNode().SetSortingOrder(kTileOrder);
+  std::vector<engine::Image*> pictures;
+  tile.GetNode().GetInChildren(pictures, true);
+  engine::Node& shadow = tile.PrefabHandler().Shadow();
+  for (auto* picture : pictures) {
+    auto& node = picture->GetNode();
+    const bool isShadow = node.Parent() == &shadow || &node == &shadow;
+    (isShadow ? shadow : node).SetSortingOrder(isShadow ? kTileShadowOrder : kTileOverlayOrder);
+  }
+  return tile;
+}
+
 bool Holds(const std::vector<rules::TileRef>& list, const rules::TileValue& value) {
   return std::ranges::any_of(list, [&](const rules::TileRef& t) { return t.get() == &value; });
 }
@@ -71,7 +85,7 @@ Tile& DominoesTilesController::CreateTile(rules::TileRef value, engine::Cancella
       themesHandler_.ShadowMaterial(), themesHandler_.LockedMaterial(),
       [this](Tile& t, bool dragging) { TileClicked(t, dragging); }, [this](Tile& t) { OnTileDrag(t); },
       [this](Tile& t) { OnTileDrop(t); }, std::move(token));
-  PlaceNew(tile);
+  PlaceNew(SortForBatching(tile));
   tile.ShowShadow(true, 0).Detach();
   return tile;
 }
@@ -81,7 +95,7 @@ Tile& DominoesTilesController::CreateGoldenTile(engine::CancellationToken token)
   tile.InitGoldTile(mainCamera_, rules::MakeGoldenTile(), std::move(token),
                     [this](Tile& t, bool dragging) { TileClicked(t, dragging); });
   extraTiles_.emplace_back(&tile);
-  return PlaceNew(tile);
+  return PlaceNew(SortForBatching(tile));
 }
 
 Tile* DominoesTilesController::TileOf(const rules::TileValue& value) const {
@@ -237,8 +251,7 @@ void DominoesTilesController::ReturnToTilesParent(const rules::TileRef& tile) {
 
 glm::vec3 DominoesTilesController::BoneyardCurrentPos() const { return scene_.boneyardPos.WorldPosition(); }
 
-void DominoesTilesController::MoveTo(const rules::TileRef& tile, glm::vec3 worldPosition, float seconds,
-                                     float delay) {
+void DominoesTilesController::MoveTo(const rules::TileRef& tile, glm::vec3 worldPosition, float seconds, float delay) {
   if (Tile* view = TileOf(*tile)) engine::tween::MoveWorld(view->GetNode(), worldPosition, seconds).Delay(delay);
 }
 

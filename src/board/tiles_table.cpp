@@ -53,7 +53,8 @@ engine::Task<> DominoesTilesController::AnimateTileToTable(rules::TileRef tile, 
   view->DisableCollider();
   view->GetNode().SetParent(scene_.tableParent, true);
   const Seat* seat = SeatOf(playerId);
-  if (table_->TilesOnTableCount() == 1 && seat && seat->IsBotPlayer()) co_await engine::Delay(kBotFirstTileWaitMs, token);
+  if (table_->TilesOnTableCount() == 1 && seat && seat->IsBotPlayer())
+    co_await engine::Delay(kBotFirstTileWaitMs, token);
   if (!view) co_return;
   auto& node = view->GetNode();
   node.SetLocalPosition(node.LocalPosition() - glm::vec3(0, 0, 20));
@@ -65,7 +66,8 @@ engine::Task<> DominoesTilesController::AnimateTileToTable(rules::TileRef tile, 
   co_await engine::DelaySeconds(kPlaceSeconds - 0.2f, token);
   co_await CenterAndZoomOutTable(token, kFitSeconds);
   const glm::vec3 s = TargetScale();
-  if (view && glm::dot(view->GetNode().LocalScale() - s, view->GetNode().LocalScale() - s) >= 1e-10f) view->GetNode().SetLocalScale(s);
+  if (view && glm::dot(view->GetNode().LocalScale() - s, view->GetNode().LocalScale() - s) >= 1e-10f)
+    view->GetNode().SetLocalScale(s);
   Settle(CenterAndZoomOutTable(token, kSettleSeconds)).Detach();
 }
 

@@ -59,8 +59,8 @@ struct BoardWorld {
     canvas->Add<engine::ui::Canvas>().SetScreen(metrics);
     canvas->ApplyLayout();
     scene.emplace(BuildBoard(kit, *canvas));
-    tiles = &canvas->Add<DominoesTilesController>(TilesControllerSetup{
-        *scene, tileKit, *camera, themes, dynamicBoard, nullptr, nullptr});
+    tiles = &canvas->Add<DominoesTilesController>(
+        TilesControllerSetup{*scene, tileKit, *camera, themes, dynamicBoard, nullptr, nullptr});
     playerHand = &scene->playerHand.Add<PlayerHandController>(1, scene->playerHolder, *tiles, *camera);
     botHand = &scene->botHand.Add<PlayerHandController>(2, scene->botHolder, *tiles, *camera);
     human.view = playerHand;
@@ -89,7 +89,9 @@ struct BoardWorld {
     seat.view->FlyAndSortTilesInHand(seat.tiles, values, 0, seat.IsBotPlayer(), {}, 0, true).Detach();
     Frames(2);
   }
-  rules::TileRef Take(int left, int right) { return deck.GetTile(rules::TileValue(static_cast<rules::ETiles>(left), static_cast<rules::ETiles>(right))); }
+  rules::TileRef Take(int left, int right) {
+    return deck.GetTile(rules::TileValue(static_cast<rules::ETiles>(left), static_cast<rules::ETiles>(right)));
+  }
 
   // Lays a line of play from the human's hand, the 6-6 first as the spinner, then whatever fits,
   // each with its animation, as the match would.

@@ -10,9 +10,9 @@ TEST(PlayerHandLayoutTest, RowSpacingShrinksFromEightTiles) {
     size_t count;
     float first, step, scale;
   };
-  for (auto [count, first, step, scale] : {Case{7, 210, 110, 1}, Case{8, 210, 96.25f, 0.875f}, Case{1, 540, 0, 1},
-                                           Case{10, 210, 77, 0.7f}, Case{15, 210, 110 * 7.0f / 15, 7.0f / 15},
-                                           Case{30, 595 - 110 * 0.3f * 15, 33, 0.3f}}) {
+  for (auto [count, first, step, scale] :
+       {Case{7, 210, 110, 1}, Case{8, 210, 96.25f, 0.875f}, Case{1, 540, 0, 1}, Case{10, 210, 77, 0.7f},
+        Case{15, 210, 110 * 7.0f / 15, 7.0f / 15}, Case{30, 595 - 110 * 0.3f * 15, 33, 0.3f}}) {
     EXPECT_NEAR(PlayerHandController::RowScale(count), scale, 1e-5f) << count;
     for (size_t i = 0; i < count; ++i) {
       EXPECT_NEAR(PlayerHandController::SlotScreenX(i, count, 1080), first + step * static_cast<float>(i), 1e-3f)

@@ -98,7 +98,8 @@ TEST_F(TilesControllerTest, ClearEmptiesTheBoardAndReturnsZoomAndPan) {
   EXPECT_EQ(world.tiles->Table().TilesOnTableCount(), 0);
   EXPECT_EQ(world.scene->tableParent.ChildCount(), 0u);
   EXPECT_EQ(world.scene->playerHolder.ChildCount(), 0u);
-  EXPECT_LT(glm::distance(world.scene->tableZoomParent.LocalScale(), DominoesTilesController::defaultZoomFactor), 1e-4f);
+  EXPECT_LT(glm::distance(world.scene->tableZoomParent.LocalScale(), DominoesTilesController::defaultZoomFactor),
+            1e-4f);
   EXPECT_LT(glm::distance(world.scene->tableMoveParent.WorldPosition(), world.scene->tableRect.WorldPosition()), 1e-4f);
 }
 
@@ -114,7 +115,8 @@ TEST_F(TilesControllerTest, BoneyardSlotsAtOnceAndTweenedAndATiltThatDoesNotGrow
     bool first;
     float x0, upperY, x14;
   };
-  for (auto [first, x0, upperY, x14] : {Case{true, -380, 150, 495}, Case{false, -375, 160, 500}, Case{true, -380, 150, 495}}) {
+  for (auto [first, x0, upperY, x14] :
+       {Case{true, -380, 150, 495}, Case{false, -375, 160, 500}, Case{true, -380, 150, 495}}) {
     world.tiles->SortTileOnBoneyard(world.deck, first);
     world.Frames(40);
     for (size_t i = 0; i < values.size(); ++i) {

@@ -80,6 +80,17 @@ void DrawList::Sort() {
   std::ranges::sort(items_, [](const Item& a, const Item& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
+  // In an order that holds only lit meshes the depth test decides what is seen, so the meshes are
+  // grouped by mesh and each group is drawn as one instanced call.
+  for (auto first = items_.begin(); first != items_.end();) {
+    auto last = std::find_if(first, items_.end(), [&](const Item& item) { return item.order != first->order; });
+    if (std::all_of(first, last, [](const Item& item) { return item.kind == Kind::Mesh; })) {
+      std::sort(first, last, [](const Item& a, const Item& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.sequence < b.sequence;
+      });
+    }
+    first = last;
+  }
 }
 
 }  // namespace engine
