@@ -28,9 +28,12 @@ constexpr int kHighlightOrder = 20000;
 
 rules::EMode ModeOf(shell::PlayMode mode) {
   switch (mode) {
-    case shell::PlayMode::Draw: return rules::EMode::Draw;
-    case shell::PlayMode::Block: return rules::EMode::Block;
-    case shell::PlayMode::AllFives: return rules::EMode::AllFives;
+    case shell::PlayMode::Draw:
+      return rules::EMode::Draw;
+    case shell::PlayMode::Block:
+      return rules::EMode::Block;
+    case shell::PlayMode::AllFives:
+      return rules::EMode::AllFives;
   }
   return rules::EMode::Draw;
 }

@@ -73,8 +73,9 @@ rules::TileRef BotPlayer::PickBoneyardTile(const rules::Deck& deck, const rules:
   return found == tiles.end() ? nullptr : *found;
 }
 
-engine::Task<rules::TileRef> BotPlayer::MakeMove(rules::EMode mode, TilesController* tiles, DifficultyController* difficulty,
-                                                 engine::CancellationToken token, TurnCheck stillCurrent) {
+engine::Task<rules::TileRef> BotPlayer::MakeMove(rules::EMode mode, TilesController* tiles,
+                                                 DifficultyController* difficulty, engine::CancellationToken token,
+                                                 TurnCheck stillCurrent) {
   try {
     co_await engine::Delay(kBeforeMoveMs, token);
   } catch (const engine::OperationCancelled& cancelled) {

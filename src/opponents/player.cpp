@@ -8,8 +8,8 @@ namespace opponents {
 
 engine::Task<rules::TileRef> Player::MakeMove(TilesController*, engine::CancellationToken) { co_return nullptr; }
 
-engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*, engine::CancellationToken,
-                                              TurnCheck) {
+engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*,
+                                              engine::CancellationToken, TurnCheck) {
   co_return nullptr;
 }
 

@@ -13,8 +13,8 @@
 #include "engine/task/cancellation.hpp"
 #include "engine/task/task.hpp"
 #include "opponents/hand_queries.hpp"
-#include "rules/game_mode.hpp"
 #include "opponents/tiles_controller.hpp"
+#include "rules/game_mode.hpp"
 
 namespace opponents {
 
@@ -55,8 +55,9 @@ class Player : public board::Seat {
   // Arguments are pointers so that the bot's coroutines keep them by value. A move whose turn has
   // been superseded (`stillCurrent` false after a wait) lays and draws nothing more and answers null.
   virtual engine::Task<rules::TileRef> MakeMove(TilesController* tiles, engine::CancellationToken token);
-  virtual engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles, DifficultyController* difficulty,
-                                                engine::CancellationToken token, TurnCheck stillCurrent = {});
+  virtual engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles,
+                                                DifficultyController* difficulty, engine::CancellationToken token,
+                                                TurnCheck stillCurrent = {});
   virtual engine::Task<> SimulateMove(TilesController* tiles, engine::CancellationToken token);
   // `opponentBonesFromBoneyard` is the match's count of the bot's boneyard draws.
   virtual engine::Task<rules::TileRef> DrawFromBoneyard(int* opponentBonesFromBoneyard, TilesController* tiles,

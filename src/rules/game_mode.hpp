@@ -10,9 +10,12 @@ enum class EMode : int32_t { Draw = 0, Block = 1, AllFives = 2 };
 
 constexpr std::string_view Name(EMode mode) {
   switch (mode) {
-    case EMode::Draw: return "Draw";
-    case EMode::Block: return "Block";
-    case EMode::AllFives: return "AllFives";
+    case EMode::Draw:
+      return "Draw";
+    case EMode::Block:
+      return "Block";
+    case EMode::AllFives:
+      return "AllFives";
   }
   return "Draw";
 }

@@ -19,15 +19,24 @@ constexpr int Pips(ETiles end) { return static_cast<int>(end); }
 
 constexpr std::string_view Name(ETiles end) {
   switch (end) {
-    case ETiles::Golden: return "Golden";
-    case ETiles::NotSet: return "NotSet";
-    case ETiles::None: return "None";
-    case ETiles::One: return "One";
-    case ETiles::Two: return "Two";
-    case ETiles::Three: return "Three";
-    case ETiles::Four: return "Four";
-    case ETiles::Five: return "Five";
-    case ETiles::Six: return "Six";
+    case ETiles::Golden:
+      return "Golden";
+    case ETiles::NotSet:
+      return "NotSet";
+    case ETiles::None:
+      return "None";
+    case ETiles::One:
+      return "One";
+    case ETiles::Two:
+      return "Two";
+    case ETiles::Three:
+      return "Three";
+    case ETiles::Four:
+      return "Four";
+    case ETiles::Five:
+      return "Five";
+    case ETiles::Six:
+      return "Six";
   }
   return "NotSet";
 }

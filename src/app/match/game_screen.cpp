@@ -1,14 +1,14 @@
 #include "app/match/game_screen.hpp"
 
-#include "app/services.hpp"
-#include "engine/core/log.hpp"
 #include "app/match/match_report.hpp"
+#include "app/services.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
 #include "board/built_in_themes.hpp"
 #include "board/player_hand_controller.hpp"
 #include "board/themes_handler.hpp"
 #include "board/tiles_controller.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "hud/level_ui_controller.hpp"
@@ -69,7 +69,8 @@ struct GameScreen::Parts {
   match::DominoesMatchMakingScreen* matchmaking = nullptr;
 
   explicit Parts(foundation::VariableRegistry& registry)
-      : tileTheme(registry, {"tile_theme", "tile_theme"}, 0), tilePreview(registry, {"tile_preview", "tile_preview"}, 0) {}
+      : tileTheme(registry, {"tile_theme", "tile_theme"}, 0),
+        tilePreview(registry, {"tile_preview", "tile_preview"}, 0) {}
 };
 
 GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera)
@@ -106,16 +107,17 @@ void GameScreen::BuildBoard(engine::Node& root) {
       services_.Http(), foundation::AssetDeliverySettings{.localFolder = engine::AssetFolder() + "themes",
                                                           .cacheFolder = services_.DataFolder() / "themes"});
   parts_->themeSource = std::make_unique<board::AssetThemeSource>(*parts_->themeDelivery, engine.Textures());
-  parts_->themes = std::make_unique<board::ThemesHandler>(board::ThemesHandler::Setup{
-      parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(), *parts_->themeSource,
-      board::TileShadowMaterial(), board::TileLockedMaterial()});
+  parts_->themes = std::make_unique<board::ThemesHandler>(
+      board::ThemesHandler::Setup{parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(),
+                                  *parts_->themeSource, board::TileShadowMaterial(), board::TileLockedMaterial()});
   auto& boardRoot = widgets::Add(root, "board", widgets::Place::Fill());
   parts_->scene.emplace(board::BuildBoard(kit_, boardRoot));
   auto& scene = *parts_->scene;
-  parts_->tiles = &boardRoot.Add<board::DominoesTilesController>(board::TilesControllerSetup{
-      scene, board::TileKit{kit_.domino, engine.GetRandom(), match.hints}, camera_, *parts_->themes,
-      match.dynamicBoardEnabled, &services_.Audio(), &services_.Haptic()});
-  parts_->playerHand = &scene.playerHand.Add<board::PlayerHandController>(1, scene.playerHolder, *parts_->tiles, camera_);
+  parts_->tiles = &boardRoot.Add<board::DominoesTilesController>(
+      board::TilesControllerSetup{scene, board::TileKit{kit_.domino, engine.GetRandom(), match.hints}, camera_,
+                                  *parts_->themes, match.dynamicBoardEnabled, &services_.Audio(), &services_.Haptic()});
+  parts_->playerHand =
+      &scene.playerHand.Add<board::PlayerHandController>(1, scene.playerHolder, *parts_->tiles, camera_);
   parts_->botHand = &scene.botHand.Add<board::PlayerHandController>(2, scene.botHolder, *parts_->tiles, camera_);
 }
 
@@ -133,7 +135,8 @@ void GameScreen::BuildHud(engine::Node& root) {
       .playTimerSound = [this] { services_.Audio().PlayTimer(); },
   };
   parts_->hudLayout.emplace(hud::BuildLevelHud(
-      kit_, root, {engine.GetClock(), std::move(clock), engine.GetRandom(), [this] { parts_->gameplay->HomeButtonAction(); }}));
+      kit_, root,
+      {engine.GetClock(), std::move(clock), engine.GetRandom(), [this] { parts_->gameplay->HomeButtonAction(); }}));
   parts_->hudLayout->tableZoomRoot = &parts_->scene->tableZoomParent;
   parts_->hud = &root.Add<hud::LevelUIController>(
       *parts_->hudLayout,
@@ -203,28 +206,28 @@ void GameScreen::BuildController(engine::Node& root) {
   auto& match = services_.Match();
   auto& node = root.AddChild("gameplay");
   node.SetActive(false);
-  parts_->gameplay = &node.Add<match::GameplaySystem>(match::GameplayParts{
-      .random = engine.GetRandom(),
-      .settings = hub_->Settings(),
-      .tilesController = *parts_->tiles,
-      .handControllers = {parts_->playerHand, parts_->botHand},
-      .ui = *parts_->hud,
-      .contextMessages = *parts_->messages,
-      .summary = *parts_->summary,
-      .profile = hub_->Profile(),
-      .analytics = hub_->Analytics(),
-      .audio = services_.Audio(),
-      .haptics = services_.Haptic(),
-      .isGameplayActive = match.isGameplayActive,
-      .dominoScore = match.dominoScore,
-      .events = parts_->events,
-      .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
-      .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
-        auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
-                                                    services_.GetEngine().GetRandom());
-        parts_->emoji = emoji.get();
-        return emoji;
-      }});
+  parts_->gameplay = &node.Add<match::GameplaySystem>(
+      match::GameplayParts{.random = engine.GetRandom(),
+                           .settings = hub_->Settings(),
+                           .tilesController = *parts_->tiles,
+                           .handControllers = {parts_->playerHand, parts_->botHand},
+                           .ui = *parts_->hud,
+                           .contextMessages = *parts_->messages,
+                           .summary = *parts_->summary,
+                           .profile = hub_->Profile(),
+                           .analytics = hub_->Analytics(),
+                           .audio = services_.Audio(),
+                           .haptics = services_.Haptic(),
+                           .isGameplayActive = match.isGameplayActive,
+                           .dominoScore = match.dominoScore,
+                           .events = parts_->events,
+                           .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
+                           .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
+                             auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
+                                                                         services_.GetEngine().GetRandom());
+                             parts_->emoji = emoji.get();
+                             return emoji;
+                           }});
   auto& scene = *parts_->scene;
   root.Add<match::DominoesInput>(match::TouchInputParts{engine.GetInput(), engine.GetClock(), camera_,
                                                         scene.pinchZoomObj, scene.pinchMoveObj, *parts_->gameplay,
@@ -275,12 +278,11 @@ void GameScreen::StartMatchmaking() {
   using Screen = match::DominoesMatchMakingScreen;
   parts_->matchmaking->InitMatchMakingScreen(
       static_cast<Screen::Mode>(settings.CurrentMode().Mode()), settings.IsOnline(),
-      Screen::Faces{.playerName = profile.Name(),
-                    .playerAvatar = profile.AvatarSprite(),
-                    .opponent = [opponent] {
-                      return Screen::Opponent{opponent->OpponentName(), opponent->OpponentAvatar(), 1};
-                    },
-                    .downloadPhoto = [] {}});
+      Screen::Faces{
+          .playerName = profile.Name(),
+          .playerAvatar = profile.AvatarSprite(),
+          .opponent = [opponent] { return Screen::Opponent{opponent->OpponentName(), opponent->OpponentAvatar(), 1}; },
+          .downloadPhoto = [] {}});
 }
 
 bool GameScreen::SummaryShowing() const { return services_.ui.CurrentState() == &parts_->summaryState; }
