@@ -1,5 +1,6 @@
 #include "app/game_app.hpp"
 
+#include "app/match/game_screen.hpp"
 #include "app/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
@@ -24,6 +25,18 @@ namespace app {
 namespace {
 // Above every screen and popup, below nothing but what a tutorial lifts.
 constexpr int kHighlightOrder = 20000;
+
+rules::EMode ModeOf(shell::PlayMode mode) {
+  switch (mode) {
+    case shell::PlayMode::Draw:
+      return rules::EMode::Draw;
+    case shell::PlayMode::Block:
+      return rules::EMode::Block;
+    case shell::PlayMode::AllFives:
+      return rules::EMode::AllFives;
+  }
+  return rules::EMode::Draw;
+}
 }  // namespace
 
 // Everything the running game is made of, in the order it is built.
@@ -45,6 +58,7 @@ struct GameApp::Scene {
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::HomeScreen* home = nullptr;
+  std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -88,7 +102,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       services.ui, services.states.home,
       foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,
                                           services.WallClock()},
-      layout, services.settings.online, shell::HomeScreen::Actions{});
+      layout, services.settings.online, shell::HomeScreen::Actions{.play = [this](shell::PlayMode mode, bool online) {
+        scene_->game->Play(ModeOf(mode), online);
+      }});
+  scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")
@@ -208,6 +225,8 @@ std::optional<std::string> GameApp::VariableText(std::string_view key) const {
 }
 
 nlohmann::json GameApp::TakeEvents() { return services_->Analytics().TakeEvents(); }
+
+nlohmann::json GameApp::MatchReport() const { return scene_->game->Report(); }
 
 std::vector<ControlInfo> GameApp::Controls() {
   std::vector<ControlInfo> controls;

@@ -62,6 +62,8 @@ class GameApp {
   std::optional<std::string> VariableText(std::string_view key) const;
   // Analytics events since last asked: {name, parameters} each.
   nlohmann::json TakeEvents();
+  // The running match as the driver reports it.
+  nlohmann::json MatchReport() const;
   glm::ivec2 ScreenSize() const { return screen_; }
   void EnterBackground();
   void ReturnFromBackground();

@@ -55,6 +55,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
                                                .source = options.remoteConfig});
   // Remote variables exist before storage loads, so that their saved copies are read too.
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
+  match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
   music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
       variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
 }

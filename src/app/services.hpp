@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/match/match_variables.hpp"
 #include "app/options.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
@@ -115,6 +116,9 @@ class Services {
   foundation::RemoteConfig& Remote() { return *remote_; }
   foundation::RemoteRecords& Records() { return *records_; }
   foundation::InternetReachability& Reachability() { return *reachability_; }
+  MatchVariables& Match() { return *match_; }
+  platform::HttpClient& Http() { return *http_; }
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
   engine::Audio& Mixer() { return mixer_; }
@@ -138,6 +142,7 @@ class Services {
   std::unique_ptr<platform::Connectivity> connectivity_;
   std::unique_ptr<foundation::RemoteConfig> remote_;
   std::unique_ptr<foundation::RemoteRecords> records_;
+  std::unique_ptr<MatchVariables> match_;
   std::unique_ptr<foundation::InternetReachability> reachability_;
   std::unique_ptr<platform::PreferencesStore> store_;
   std::unique_ptr<foundation::StorageSystem> storage_;

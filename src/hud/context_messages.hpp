@@ -16,6 +16,7 @@
 #include "engine/text/label.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/variables/serializers.hpp"
+#include "match/level_ui.hpp"
 
 namespace hud {
 
@@ -56,7 +57,7 @@ class UI_ContextMessages : public engine::Component {
   engine::CancellationToken cancellationToken_;
 };
 
-class ContextMessagesController {
+class ContextMessagesController : public match::ContextMessages {
  public:
   static constexpr std::string_view GAME_START = "game_start";
   static constexpr std::string_view PLAYER_TURN = "player_turn";
@@ -80,6 +81,9 @@ class ContextMessagesController {
   void SetKeys();
   // Shows nothing for a key with no positive display time.
   void ShowMessage(std::string_view key, std::string_view param = {});
+  void ShowMessage(const std::string& key, const std::string& param) override {
+    ShowMessage(std::string_view(key), std::string_view(param));
+  }
 
   const std::vector<std::pair<std::string, std::string>>& Messages() const { return messages_; }
 

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "board/tile.hpp"
+#include "board/tiles_controller.hpp"
 #include "engine/tween/node_tweens.hpp"
+#include "match/gameplay_system.hpp"
+#include "match/mode.hpp"
+#include "match/states/player_turn_state.hpp"
 
 namespace hud {
 namespace {
@@ -14,24 +19,35 @@ constexpr float kBoneyardShown = 100;
 constexpr float kBoneyardHidden = -200;
 // The debug console shows a line long enough to read it.
 constexpr float kConsoleHold = 3;
-}  // namespace
 
-std::string_view ModeName(EMode mode) {
-  switch (mode) {
-    case EMode::Draw:
-      return "Draw";
-    case EMode::Block:
-      return "Block";
-    case EMode::AllFives:
-      return "AllFives";
+// The HUD's calls back into the running match.
+class MatchHooks : public GameplayHooks {
+ public:
+  explicit MatchHooks(match::GameplaySystem& system) : system_(system) {}
+  bool IsPlayerTurnState() const override { return system_.Is<match::PlayerTurnState>(); }
+  void OnPickerUsed(const rules::TileRef& tile, rules::EDirection direction) override {
+    system_.OnPickerUsed(tile, direction);
   }
-  return "Draw";
-}
+  void DropTileDuringStateChange() override { system_.DropTileDuringStateChange(); }
+  void ShowPickerGlow(const rules::TileRef& tableTile, bool left, bool right) override {
+    if (auto* tile = system_.TilesController().TileOf(*tableTile)) tile->ShowPickerGlow(left, right);
+  }
+
+ private:
+  match::GameplaySystem& system_;
+};
+}  // namespace
 
 LevelUIController::LevelUIController(LevelHudLayout layout, Services services)
     : layout_(std::move(layout)), services_(std::move(services)) {}
 
-void LevelUIController::Init(GameplayHooks& system, DominoesMode mode, int goal, int boneyard,
+void LevelUIController::Init(match::GameplaySystem& system, int goal, int boneyard, engine::CancellationToken token) {
+  matchHooks_ = std::make_unique<MatchHooks>(system);
+  const auto& mode = system.Mode();
+  Init(*matchHooks_, {.mode = mode.Mode(), .isBoneyardAvailable = mode.IsBoneyardAvailable()}, goal, boneyard, token);
+}
+
+void LevelUIController::Init(GameplayHooks& system, HudMode mode, int goal, int boneyard,
                              engine::CancellationToken token) {
   system_ = &system;
   cancellationToken_ = token;
@@ -46,7 +62,7 @@ void LevelUIController::Init(GameplayHooks& system, DominoesMode mode, int goal,
   if (layout_.kit.localizer) {
     layout_.kit.localizer->Localize(key, layout_.modeText);
   } else {
-    layout_.modeText.SetPlainText(ModeName(mode.mode));
+    layout_.modeText.SetPlainText(rules::Name(mode.mode));
   }
   UpdateHardCurrencyCouter(false);
   powerups_->DisablePowerups();

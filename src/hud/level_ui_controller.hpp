@@ -19,15 +19,15 @@
 #include "hud/context_messages.hpp"
 #include "hud/hud_slots.hpp"
 #include "hud/level_ui_layout.hpp"
+#include "match/level_ui.hpp"
+#include "rules/game_mode.hpp"
 #include "rules/table_records.hpp"
 
 namespace hud {
 
-enum class EMode { Draw, Block, AllFives };
-std::string_view ModeName(EMode mode);
-
-struct DominoesMode {
-  EMode mode = EMode::Draw;
+// What the HUD shows of the mode: its name, and its boneyard group when it has a boneyard.
+struct HudMode {
+  rules::EMode mode = rules::EMode::Draw;
   bool isBoneyardAvailable = true;
 };
 
@@ -36,7 +36,7 @@ using board::TilePicker;
 // Whether a label over a tile of this rotation sits high, clear of a tile standing across the end.
 bool IsLiftedHigh(glm::vec3 rotation);
 
-class LevelUIController : public engine::Component {
+class LevelUIController : public engine::Component, public match::LevelUi {
  public:
   struct Services {
     engine::Random& random;
@@ -52,75 +52,79 @@ class LevelUIController : public engine::Component {
 
   LevelUIController(LevelHudLayout layout, Services services);
 
-  void Init(GameplayHooks& system, DominoesMode mode, int goal, int boneyard, engine::CancellationToken token);
-  void Clear();
-  void ClearOnRoundEnd();
-  void HideUI();
+  void Init(match::GameplaySystem& system, int goal, int boneyard, engine::CancellationToken token) override;
+  void Init(GameplayHooks& system, HudMode mode, int goal, int boneyard, engine::CancellationToken token);
+  void Clear() override;
+  void ClearOnRoundEnd() override;
+  void HideUI() override;
   void OnStateChange(foundation::UIStateBase& state, bool isPopup);
 
   void InitPlayerPanel(int playerId, std::string_view name, const engine::SpriteFrame& avatar,
-                       std::function<void()> onTimerCallback);
-  void SetPlayerName(int playerId, std::string_view name);
-  void SetPoints(int playerId, int amount, int maxAmount, bool withParticles);
-  void StartPlayerTimer(int playerId);
-  void StopPlayerTimer(int playerId);
+                       std::function<void()> onTimerCallback) override;
+  void SetPlayerName(int playerId, std::string_view name) override;
+  void SetPoints(int playerId, int amount, int maxAmount, bool withParticles) override;
+  void StartPlayerTimer(int playerId) override;
+  void StopPlayerTimer(int playerId) override;
   board::PlayerPanel* Panel(int playerId) const;
 
-  void UpdateBoneyard(int boneyard);
-  void UpdateRound(int round);
-  void UpdateHardCurrencyCouter(bool anim);
-  void DebugSetLevelSeed(std::string_view seed);
+  void UpdateBoneyard(int boneyard) override;
+  void UpdateRound(int round) override;
+  void UpdateHardCurrencyCouter(bool anim) override;
+  void DebugSetLevelSeed(std::string_view seed) override;
 
-  void SetBoneyard(bool isPlayerTurn);
-  void ShowLuckyDraw();
-  void HideLuckyDraw();
-  void ShowBoneyardPreview();
-  void HideBoneyardPreview();
-  void PlayTileParticles(glm::vec3 pos);
-  void UpdateLuckyDrawHighCPMButton(bool allowHighCPM);
+  void SetBoneyard(bool isPlayerTurn) override;
+  void ShowLuckyDraw() override;
+  void HideLuckyDraw() override;
+  void ShowBoneyardPreview() override;
+  void HideBoneyardPreview() override;
+  void PlayTileParticles(glm::vec3 pos) override;
+  void UpdateLuckyDrawHighCPMButton(bool allowHighCPM) override;
 
-  void ShowDominoText();
-  void ShowSpinnerText();
-  void ShowGoldenText();
-  void ShowBlackFader();
+  void ShowDominoText() override;
+  void ShowSpinnerText() override;
+  void ShowGoldenText() override;
+  void ShowBlackFader() override;
   void HideBlackFader();
-  void ShowExitMatchPopup();
+  void ShowExitMatchPopup() override;
   void ShowMessage(std::string_view text, float displayTime, std::string_view param);
   void ShowDebugMessage(const std::string& msg);
 
   // The power-up bar.
-  void UpdatePowerupsState(int tableTilesCount, int boneyardTilesCount, int tilesInPlayerHand, bool isHintsActive);
+  void UpdatePowerupsState(int tableTilesCount, int boneyardTilesCount, int tilesInPlayerHand,
+                           bool isHintsActive) override;
   void PowerupUsed(EPowerup powerup);
   void AdditionalTutorialStep(EPowerup powerup, glm::vec3 handPos);
+  void AdditionalTutorialStep(glm::vec3 handPos) override { AdditionalTutorialStep(EPowerup::None, handPos); }
   void FadeRedrawPowerup();
-  void ShowReDrawPowerup();
-  void HideReDrawPowerup();
-  void EnablePowerups();
-  void DisablePowerups();
-  void ResetPowerupsUI();
+  void ShowReDrawPowerup() override;
+  void HideReDrawPowerup() override;
+  void EnablePowerups() override;
+  void DisablePowerups() override;
+  void ResetPowerupsUI() override;
   void SetPowerupBar(PowerupBar& bar) { powerups_ = &bar; }
 
   // The rewarded offers.
-  void PlayerTurnStart(bool start);
-  void ClearDoubleCheckFlag() { isDoubleCheckFlagClear_ = true; }
-  void DisableBackToBoneyardButton();
-  engine::Task<bool> StealPointsCheckState();
-  engine::Task<bool> DestroyDominoCheckState();
-  void GoldenTileClicked();
+  void PlayerTurnStart(bool start) override;
+  void ClearDoubleCheckFlag() override { isDoubleCheckFlagClear_ = true; }
+  void DisableBackToBoneyardButton() override;
+  engine::Task<bool> StealPointsCheckState() override;
+  engine::Task<bool> DestroyDominoCheckState() override;
+  void GoldenTileClicked() override;
   void SetOffers(InRoundOffers& offers) { offers_ = &offers; }
 
   // Points labels, All Fives end scores and the direction picker.
-  engine::Task<engine::Node*> CreateFlyingPointsLabel(int points, glm::vec3 pos, bool isBotPlayer, int delay);
-  engine::Task<> FlyPointsToPlayerPanel(int playerId, engine::Node* points);
-  engine::Task<> FlyPoints(engine::Node* points, engine::Node* target);
-  engine::Task<> AddPoints(engine::Node* go, int points);
-  void HidePoints(engine::Node* points, float delay);
-  void ShowAllFivePoints(std::vector<rules::AllFivesPoints> points);
-  void HideAllFivePoints();
+  engine::Task<match::PointsLabel> CreateFlyingPointsLabel(int points, glm::vec3 pos, bool isBotPlayer,
+                                                           int delay) override;
+  engine::Task<> FlyPointsToPlayerPanel(int playerId, match::PointsLabel points) override;
+  engine::Task<> FlyPoints(match::PointsLabel points, engine::Node* target);
+  engine::Task<> AddPoints(match::PointsLabel go, int points) override;
+  void HidePoints(match::PointsLabel points, float delay) override;
+  void ShowAllFivePoints(std::vector<rules::AllFivesPoints> points) override;
+  void HideAllFivePoints() override;
   engine::Task<engine::Node*> CreatePointsLabel(int points, glm::vec3 pos, rules::EDirection dir,
                                                 glm::vec3 tileRotation, int delay, bool isGreen);
-  void ShowPicker(std::vector<TilePicker> pickerData);
-  void HidePicker();
+  void ShowPicker(std::vector<TilePicker> pickerData) override;
+  void HidePicker() override;
 
   const LevelHudLayout& Layout() const { return layout_; }
   UI_ContextMessages& Messages() const { return layout_.messagesUI; }
@@ -136,6 +140,7 @@ class LevelUIController : public engine::Component {
   LevelHudLayout layout_;
   Services services_;
   GameplayHooks* system_ = nullptr;
+  std::unique_ptr<GameplayHooks> matchHooks_;
   PowerupBar defaultPowerups_;
   InRoundOffers defaultOffers_;
   PowerupBar* powerups_ = &defaultPowerups_;

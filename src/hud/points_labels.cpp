@@ -51,7 +51,13 @@ std::string_view DirectionName(rules::EDirection direction) {
   return "any";
 }
 
-engine::Task<engine::Node*> AfterDelay(engine::Handle<engine::Node> label, int ms, engine::CancellationToken token) {
+engine::Task<match::PointsLabel> AfterDelay(match::PointsLabel label, int ms, engine::CancellationToken token) {
+  co_await engine::Delay(ms, token);
+  co_return label;
+}
+
+engine::Task<engine::Node*> NodeAfterDelay(engine::Handle<engine::Node> label, int ms,
+                                           engine::CancellationToken token) {
   co_await engine::Delay(ms, token);
   co_return label.Get();
 }
@@ -91,8 +97,8 @@ engine::Node& LevelUIController::NewLabel(const engine::SpriteFrame& background,
   return label;
 }
 
-engine::Task<engine::Node*> LevelUIController::CreateFlyingPointsLabel(int points, glm::vec3 pos, bool isBotPlayer,
-                                                                       int delay) {
+engine::Task<match::PointsLabel> LevelUIController::CreateFlyingPointsLabel(int points, glm::vec3 pos, bool isBotPlayer,
+                                                                            int delay) {
   auto& label = NewLabel(isBotPlayer ? art::hud::points_bot : art::hud::points_player, "flying_points");
   label.SetWorldPosition({pos.x, pos.y, layout_.root.WorldPosition().z});
   label.Child(0).Get<engine::Label>()->SetPlainText(std::to_string(points));
@@ -100,7 +106,8 @@ engine::Task<engine::Node*> LevelUIController::CreateFlyingPointsLabel(int point
   return AfterDelay(&label, delay, cancellationToken_);
 }
 
-engine::Task<> LevelUIController::FlyPointsToPlayerPanel(int playerId, engine::Node* points) {
+engine::Task<> LevelUIController::FlyPointsToPlayerPanel(int playerId, match::PointsLabel label) {
+  auto* points = label.Get();
   auto* panel = Panel(playerId);
   if (!panel || !points) return Wait(0, {});
   auto haptic = services_.softHaptic;
@@ -109,11 +116,12 @@ engine::Task<> LevelUIController::FlyPointsToPlayerPanel(int playerId, engine::N
     panel->PlayParticles();
     if (haptic) haptic();
   });
-  HidePoints(points, 0.75f);
+  HidePoints(label, 0.75f);
   return Wait(1000, cancellationToken_);
 }
 
-engine::Task<> LevelUIController::FlyPoints(engine::Node* points, engine::Node* target) {
+engine::Task<> LevelUIController::FlyPoints(match::PointsLabel label, engine::Node* target) {
+  auto* points = label.Get();
   if (!points || !target) return Wait(0, {});
   engine::Handle<engine::Node> aim(target);
   auto& random = services_.random;
@@ -122,18 +130,20 @@ engine::Task<> LevelUIController::FlyPoints(engine::Node* points, engine::Node* 
     engine::tween::ScaleLocal(*aim, 1.2f, 0.5f).Loops(2, engine::LoopType::Yoyo);
     if (auto* particles = aim->Get<engine::ParticleSystem>()) particles->Play(random);
   });
-  HidePoints(points, 1);
+  HidePoints(label, 1);
   return Wait(1500, cancellationToken_);
 }
 
-engine::Task<> LevelUIController::AddPoints(engine::Node* go, int points) {
+engine::Task<> LevelUIController::AddPoints(match::PointsLabel label, int points) {
+  auto* go = label.Get();
   if (!go) return Wait(0, {});
   go->Child(0).Get<engine::Label>()->SetPlainText(std::to_string(points));
   engine::tween::PunchScale(*go, glm::vec3(1.1f), 0.2f, 10, 1);
   return Highlight(go, kHighlightMs, cancellationToken_);
 }
 
-void LevelUIController::HidePoints(engine::Node* points, float delay) {
+void LevelUIController::HidePoints(match::PointsLabel label, float delay) {
+  auto* points = label.Get();
   if (!points) return;
   engine::tween::GroupAlpha(*points, 0, 0.25f).Delay(delay);
   engine::tween::ScaleLocal(*points, 1.5f, 0.25f).Delay(delay);
@@ -171,7 +181,7 @@ engine::Task<engine::Node*> LevelUIController::CreatePointsLabel(int points, glm
   label.Child(0).Get<engine::Label>()->SetPlainText(std::to_string(points));
   label.SetLocalEuler({0, 0, 0});
   allFivePoints_.emplace_back(&label);
-  return AfterDelay(&label, delay, cancellationToken_);
+  return NodeAfterDelay(&label, delay, cancellationToken_);
 }
 
 void LevelUIController::ShowPicker(std::vector<TilePicker> pickerData) {

@@ -57,11 +57,11 @@ std::string EndNames(const rules::TileRef& tile) {
 void AILogic::SetDebugListening(bool listening) { debugListening = listening; }
 bool AILogic::DebugListening() { return debugListening; }
 
-rules::TileRef AILogic::GetTileForNextMove(EMode mode, Hand hand, const rules::Table& table) {
+rules::TileRef AILogic::GetTileForNextMove(rules::EMode mode, Hand hand, const rules::Table& table) {
   const auto moves = GetAvailableMoves(hand, table);
   // With nothing that fits there is no tile to lay, whatever the rules would pick.
   if (moves.empty()) return nullptr;
-  return mode == EMode::AllFives ? AllFivesMove(hand, moves, table) : DrawOrBlockMove(hand, moves, table);
+  return mode == rules::EMode::AllFives ? AllFivesMove(hand, moves, table) : DrawOrBlockMove(hand, moves, table);
 }
 
 rules::TileRef AILogic::DrawOrBlockMove(Hand hand, std::span<const rules::TileRef> moves, const rules::Table& table) {
@@ -147,7 +147,7 @@ rules::TileRef AILogic::GetFrequentTile(Hand hand) {
   return best;
 }
 
-void AILogic::DebugCheckChains(EMode, Hand hand, const rules::Table& table) {
+void AILogic::DebugCheckChains(rules::EMode, Hand hand, const rules::Table& table) {
   if (hand.empty()) return;
   engine::log::Debug("AI", "Tiles in hand");
   for (const auto& tile : hand) engine::log::Debug("AI", "{}", EndNames(tile));

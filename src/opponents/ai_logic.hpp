@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "opponents/hand_queries.hpp"
-#include "opponents/mode.hpp"
+#include "rules/game_mode.hpp"
 #include "rules/table.hpp"
 
 namespace opponents {
@@ -41,7 +41,7 @@ class AILogic {
   static bool DebugListening();
 
   // Null when nothing in the hand fits.
-  static rules::TileRef GetTileForNextMove(EMode mode, Hand hand, const rules::Table& table);
+  static rules::TileRef GetTileForNextMove(rules::EMode mode, Hand hand, const rules::Table& table);
   static std::vector<rules::TileRef> GetLongestAvailableChain(Hand hand, const rules::Table& table);
   static rules::TileRef GetScoringTile(Hand hand, const rules::Table& table, int& score);
   static std::vector<rules::TileRef> GetHighestScoringChain(Hand hand, const rules::Table& table, int& score);
@@ -56,7 +56,7 @@ class AILogic {
   static void BuildChain(Hand hand, ChainList& chain, bool rightEndToCheck, int depth, int previousTileIndex);
 
   // A listing of the hand and its longest chain for developers, on the "AI" channel.
-  static void DebugCheckChains(EMode mode, Hand hand, const rules::Table& table);
+  static void DebugCheckChains(rules::EMode mode, Hand hand, const rules::Table& table);
 
  private:
   static rules::TileRef DrawOrBlockMove(Hand hand, std::span<const rules::TileRef> moves, const rules::Table& table);

@@ -35,7 +35,7 @@ int SumAfterPlacing(const rules::TileValue& tile, rules::EDirection dir, const r
 BotPlayer::BotPlayer(int id, OpponentData* data, engine::Random& random, foundation::AudioController* audio)
     : Player(id, data, true), random_(random), audio_(audio) {}
 
-BotPlayer::Move BotPlayer::ChooseMove(EMode mode, Hand hand, const rules::Table& table,
+BotPlayer::Move BotPlayer::ChooseMove(rules::EMode mode, Hand hand, const rules::Table& table,
                                       DifficultyController& difficulty) {
   if (difficulty.IsOpponentDifficultMove()) {
     auto tile = AILogic::GetTileForNextMove(mode, hand, table);
@@ -73,8 +73,9 @@ rules::TileRef BotPlayer::PickBoneyardTile(const rules::Deck& deck, const rules:
   return found == tiles.end() ? nullptr : *found;
 }
 
-engine::Task<rules::TileRef> BotPlayer::MakeMove(EMode mode, TilesController* tiles, DifficultyController* difficulty,
-                                                 engine::CancellationToken token, TurnCheck stillCurrent) {
+engine::Task<rules::TileRef> BotPlayer::MakeMove(rules::EMode mode, TilesController* tiles,
+                                                 DifficultyController* difficulty, engine::CancellationToken token,
+                                                 TurnCheck stillCurrent) {
   try {
     co_await engine::Delay(kBeforeMoveMs, token);
   } catch (const engine::OperationCancelled& cancelled) {

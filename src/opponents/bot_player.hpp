@@ -23,7 +23,7 @@ class BotPlayer : public Player {
 
   // Waits a moment, then lays its chosen tile and returns it. Null when nothing fits, when the
   // match was left during the wait or when the turn is no longer current.
-  engine::Task<rules::TileRef> MakeMove(EMode mode, TilesController* tiles, DifficultyController* difficulty,
+  engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles, DifficultyController* difficulty,
                                         engine::CancellationToken token, TurnCheck stillCurrent = {}) override;
   engine::Task<> SimulateMove(TilesController* tiles, engine::CancellationToken token) override;
   // Draws one tile at a time until one fits, and returns the first fitting tile of the hand; null
@@ -35,7 +35,7 @@ class BotPlayer : public Player {
 
   // The move without its wait: the difficulty roll between the rules and a plain move, and the
   // placement. No tile when nothing in the hand fits.
-  static Move ChooseMove(EMode mode, Hand hand, const rules::Table& table, DifficultyController& difficulty);
+  static Move ChooseMove(rules::EMode mode, Hand hand, const rules::Table& table, DifficultyController& difficulty);
   // The end where the open-end sum becomes the largest non-zero multiple of five, the first of
   // North, East, South, West on a tie; NotSet (the closest fitting end) when no end gives one.
   static rules::EDirection CheckBestTilePlacement(const rules::TileValue& tile, const rules::Table& table);

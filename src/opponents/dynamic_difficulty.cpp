@@ -59,13 +59,13 @@ bool DynamicDifficultyHelper::IsRoundsLostConditionMet() const {
   return counters_.roundsLostInRow.Value() >= Settings().lookback_games;
 }
 
-const std::vector<std::string>& DynamicDifficultyHelper::GetSeeds(EMode mode) const {
+const std::vector<std::string>& DynamicDifficultyHelper::GetSeeds(rules::EMode mode) const {
   switch (mode) {
-    case EMode::AllFives:
+    case rules::EMode::AllFives:
       return Settings().allfives_seed;
-    case EMode::Block:
+    case rules::EMode::Block:
       return Settings().block_seed;
-    case EMode::Draw:
+    case rules::EMode::Draw:
       break;
   }
   return Settings().draw_seed;

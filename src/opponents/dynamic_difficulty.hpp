@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/remote/records.hpp"
-#include "opponents/mode.hpp"
+#include "rules/game_mode.hpp"
 
 namespace opponents {
 
@@ -42,7 +42,7 @@ class DynamicDifficultyHelper {
   bool IsDynamicDifficultyConditionMet() const;
   bool IsBoneyardConditionMet() const;
   bool IsRoundsLostConditionMet() const;
-  const std::vector<std::string>& GetSeeds(EMode mode) const;
+  const std::vector<std::string>& GetSeeds(rules::EMode mode) const;
   float GetOpponentBoneyardLuckiness() const { return Settings().opponent_boneyard_luckiness; }
   // "won" or "lose" per stored result, oldest first, joined with commas.
   std::string GetRoundsLookBack() const;

@@ -8,8 +8,8 @@ namespace opponents {
 
 engine::Task<rules::TileRef> Player::MakeMove(TilesController*, engine::CancellationToken) { co_return nullptr; }
 
-engine::Task<rules::TileRef> Player::MakeMove(EMode, TilesController*, DifficultyController*, engine::CancellationToken,
-                                              TurnCheck) {
+engine::Task<rules::TileRef> Player::MakeMove(rules::EMode, TilesController*, DifficultyController*,
+                                              engine::CancellationToken, TurnCheck) {
   co_return nullptr;
 }
 
@@ -61,6 +61,11 @@ void Player::RemoveTileFromHand(const rules::TileRef& tile) {
   SortTiles(0, false);
 }
 
+void Player::ClearHand() {
+  if (view_) view_->ClearHand(tiles_);
+  tiles_.clear();
+}
+
 void Player::SwitchTilesInHand(const rules::TileRef& toRemove, const rules::TileRef& toAdd) {
   std::erase(tiles_, toRemove);
   tiles_.push_back(toAdd);
@@ -95,7 +100,7 @@ void Player::FadeInAllTiles() {
   for (const auto& tile : tiles_) view_->SetDimmed(*tile, false);
 }
 
-rules::TileRef Player::UseHintPowerup(EMode mode, TilesController& tiles) {
+rules::TileRef Player::UseHintPowerup(rules::EMode mode, TilesController& tiles) {
   hintPowerupUsed_ = true;
   auto best = AILogic::GetTileForNextMove(mode, tiles_, tiles.GetTable());
   if (best && view_ != nullptr) view_->ShowHint(*best);

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "board/hand_view.hpp"
+#include "board/seat.hpp"
 #include "engine/task/cancellation.hpp"
 #include "engine/task/task.hpp"
 #include "opponents/hand_queries.hpp"
-#include "opponents/mode.hpp"
 #include "opponents/tiles_controller.hpp"
+#include "rules/game_mode.hpp"
 
 namespace opponents {
 
@@ -23,20 +24,20 @@ class OpponentData;
 // Whether the turn a move belongs to is still the match's current one. An empty check always is.
 using TurnCheck = std::function<bool()>;
 
-class Player {
+class Player : public board::Seat {
  public:
   // The human's seat.
   explicit Player(int id) : Player(id, nullptr, false) {}
   // A seat with an opponent's identity; the bot is such a seat with the bot flag.
   Player(int id, OpponentData* data) : Player(id, data, false) {}
-  virtual ~Player() = default;
+  ~Player() override = default;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
   int SummaryPoints = 0;
 
-  int Id() const { return playerId_; }
-  bool IsBotPlayer() const { return isBotPlayer_; }
+  int Id() const override { return playerId_; }
+  bool IsBotPlayer() const override { return isBotPlayer_; }
   OpponentData* GetOpponentData() const { return opponentData_; }
   int Points() const { return points_; }
   int RoundPoints() const { return roundPoints_; }
@@ -49,13 +50,14 @@ class Player {
   // The view may be null; it must outlive its use by this seat.
   void SetHand(board::HandView* view) { view_ = view; }
   board::HandView* HandView() const { return view_; }
-  const std::vector<rules::TileRef>& Tiles() const { return tiles_; }
+  const std::vector<rules::TileRef>& Tiles() const override { return tiles_; }
 
   // Arguments are pointers so that the bot's coroutines keep them by value. A move whose turn has
   // been superseded (`stillCurrent` false after a wait) lays and draws nothing more and answers null.
   virtual engine::Task<rules::TileRef> MakeMove(TilesController* tiles, engine::CancellationToken token);
-  virtual engine::Task<rules::TileRef> MakeMove(EMode mode, TilesController* tiles, DifficultyController* difficulty,
-                                                engine::CancellationToken token, TurnCheck stillCurrent = {});
+  virtual engine::Task<rules::TileRef> MakeMove(rules::EMode mode, TilesController* tiles,
+                                                DifficultyController* difficulty, engine::CancellationToken token,
+                                                TurnCheck stillCurrent = {});
   virtual engine::Task<> SimulateMove(TilesController* tiles, engine::CancellationToken token);
   // `opponentBonesFromBoneyard` is the match's count of the bot's boneyard draws.
   virtual engine::Task<rules::TileRef> DrawFromBoneyard(int* opponentBonesFromBoneyard, TilesController* tiles,
@@ -82,7 +84,9 @@ class Player {
   // Appends without a new layout.
   void AddTilesToHand(const std::vector<rules::TileRef>& tiles);
   // Removes the tile if held and lays the rest out again with its animation.
-  void RemoveTileFromHand(const rules::TileRef& tile);
+  void RemoveTileFromHand(const rules::TileRef& tile) override;
+  // The round is over: the hand empties and its tiles shrink away on screen.
+  void ClearHand() override;
   // Removes `toRemove` if held and appends `toAdd`, without a new layout.
   void SwitchTilesInHand(const rules::TileRef& toRemove, const rules::TileRef& toAdd);
   // Without a view it completes at once.
@@ -97,7 +101,7 @@ class Player {
 
   // Marks the hint as used this round and shows it on this seat's best tile, which it returns (null
   // when nothing fits).
-  rules::TileRef UseHintPowerup(EMode mode, TilesController& tiles);
+  rules::TileRef UseHintPowerup(rules::EMode mode, TilesController& tiles);
   void UseChangeDominoPowerup() { isWaitingForChangeDomino_ = true; }
   void CancelChangeDominoPowerup() { isWaitingForChangeDomino_ = false; }
   void SelectTileToChange(rules::TileRef tile);

@@ -37,7 +37,7 @@ SelfPlay::SelfPlay(SelfPlaySettings settings, engine::Random& random)
       table_(NewTable()) {}
 
 std::unique_ptr<rules::Table> SelfPlay::NewTable() const {
-  return std::make_unique<rules::Table>(settings_.mode == EMode::AllFives, settings_.dynamicBoard, random_);
+  return std::make_unique<rules::Table>(settings_.mode == rules::EMode::AllFives, settings_.dynamicBoard, random_);
 }
 
 void SelfPlay::Deal() {
@@ -80,7 +80,7 @@ RoundResult SelfPlay::PlayRound() {
 bool SelfPlay::FindMove(Player& seat, RoundResult& result) {
   int unluckyDraws = 0;
   while (!seat.CheckIfMoveAvailable(*table_)) {
-    if (settings_.mode == EMode::Block || deck_.TilesInDeckCount() == 0) return false;
+    if (settings_.mode == rules::EMode::Block || deck_.TilesInDeckCount() == 0) return false;
     rules::TileRef tile;
     if (seat.IsBotPlayer()) {
       tile = BotPlayer::PickBoneyardTile(deck_, *table_, difficulty_.IsOpponentBoneyardLuckyDraw(), unluckyDraws);
@@ -116,13 +116,13 @@ void SelfPlay::Move(Player& seat, RoundResult& result) {
   ++result.moves;
   const int left = static_cast<int>(seat.Tiles().size());
   if (table_->CanApplySpinner(*tile, left)) table_->ApplySpinner(tile);
-  if (settings_.mode != EMode::AllFives) return;
+  if (settings_.mode != rules::EMode::AllFives) return;
   const int points = table_->SumOfAllEnds();
   if (points != 0 && points % 5 == 0) Score(seat, points);
 }
 
 bool SelfPlay::CheckForRoundEnd() {
-  if (settings_.mode == EMode::AllFives) {
+  if (settings_.mode == rules::EMode::AllFives) {
     for (Player* seat : {&human_, static_cast<Player*>(&bot_)}) {
       if (seat->Points() >= settings_.targetScore) {
         seat->SetAllFivesWinner(true);
@@ -134,7 +134,7 @@ bool SelfPlay::CheckForRoundEnd() {
 }
 
 bool SelfPlay::AllPlayersBlocked() const {
-  if (settings_.mode != EMode::Block && deck_.TilesInDeckCount() > 0) return false;
+  if (settings_.mode != rules::EMode::Block && deck_.TilesInDeckCount() > 0) return false;
   return !human_.CheckIfMoveAvailable(*table_) && !bot_.CheckIfMoveAvailable(*table_);
 }
 
@@ -147,7 +147,7 @@ void SelfPlay::EndRound(RoundResult& result) {
   Player* winner = botPointsInHand < playerPointsInHand ? static_cast<Player*>(&bot_) : &human_;
   bool targetInPlay = false;
   for (Player* seat : {&human_, static_cast<Player*>(&bot_)}) {
-    if (settings_.mode != EMode::AllFives || !seat->AllFivesWinner()) continue;
+    if (settings_.mode != rules::EMode::AllFives || !seat->AllFivesWinner()) continue;
     winner = seat;
     seat->SetAllFivesWinner(false);
     targetInPlay = true;

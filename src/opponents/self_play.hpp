@@ -36,7 +36,7 @@ class TableOnlyTiles : public TilesController {
 };
 
 struct SelfPlaySettings {
-  EMode mode = EMode::Draw;
+  rules::EMode mode = rules::EMode::Draw;
   int targetScore = 100;
   bool dominoBonus = true;
   bool dynamicBoard = false;

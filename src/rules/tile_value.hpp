@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace rules {
 
@@ -15,6 +16,30 @@ enum class ETiles : int32_t { Golden = -2, NotSet = -1, None = 0, One, Two, Thre
 enum class EDirection : int32_t { North = 0, East = 1, South = 2, West = 3, NotSet = 4 };
 
 constexpr int Pips(ETiles end) { return static_cast<int>(end); }
+
+constexpr std::string_view Name(ETiles end) {
+  switch (end) {
+    case ETiles::Golden:
+      return "Golden";
+    case ETiles::NotSet:
+      return "NotSet";
+    case ETiles::None:
+      return "None";
+    case ETiles::One:
+      return "One";
+    case ETiles::Two:
+      return "Two";
+    case ETiles::Three:
+      return "Three";
+    case ETiles::Four:
+      return "Four";
+    case ETiles::Five:
+      return "Five";
+    case ETiles::Six:
+      return "Six";
+  }
+  return "NotSet";
+}
 
 class TileValue {
  public:

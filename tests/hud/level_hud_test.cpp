@@ -51,7 +51,7 @@ class LevelHudTest : public engine::testing::EngineTest {
         *layout,
         LevelUIController::Services{
             .random = engine.GetRandom(), .coins = [] { return 1250; }, .scoreHintsEnabled = [] { return true; }});
-    hud->Init(match, {.mode = EMode::AllFives}, 150, 14, source.Token());
+    hud->Init(match, {.mode = rules::EMode::AllFives}, 150, 14, source.Token());
     Settle();
   }
 
@@ -153,7 +153,7 @@ TEST_F(LevelHudTest, ANewMatchStartsWithNoMessagesFromTheLast) {
   hud->ShowMessage("old_2", 3, "");
   hud->Clear();
   engine::CancellationSource next;
-  hud->Init(match, {.mode = EMode::Block, .isBoneyardAvailable = false}, 100, 0, next.Token());
+  hud->Init(match, {.mode = rules::EMode::Block, .isBoneyardAvailable = false}, 100, 0, next.Token());
   EXPECT_FALSE(layout->boneyardGroup.ActiveSelf());
   EXPECT_EQ(messages.Queued(), 0u);
   hud->ShowMessage("new", 1, "");

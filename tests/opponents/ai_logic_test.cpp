@@ -35,7 +35,7 @@ class AILogicTest : public ::testing::Test {
 
 struct Case {
   const char* name;
-  EMode mode;
+  rules::EMode mode;
   std::vector<std::pair<int, int>> table;
   std::vector<std::pair<int, int>> hand;
   std::string tile;
@@ -43,7 +43,7 @@ struct Case {
 };
 
 TEST_F(AILogicTest, EachRuleDecidesInItsTurn) {
-  using enum EMode;
+  using enum rules::EMode;
   const Case cases[] = {
       {"longest chain",
        Draw,
@@ -124,8 +124,8 @@ TEST_F(AILogicTest, EachRuleDecidesInItsTurn) {
 }
 
 TEST_F(AILogicTest, NothingFitsGivesNoTile) {
-  for (EMode mode : {EMode::Draw, EMode::AllFives}) {
-    rules::Table table(mode == EMode::AllFives, false, layoutRandom);
+  for (rules::EMode mode : {rules::EMode::Draw, rules::EMode::AllFives}) {
+    rules::Table table(mode == rules::EMode::AllFives, false, layoutRandom);
     Lay(table, {{0, 1, Any}});
     EXPECT_EQ(AILogic::GetTileForNextMove(mode, HandOf({{5, 5}, {2, 6}}), table), nullptr);
     EXPECT_TRUE(AILogic::GetLongestAvailableChain(HandOf({{5, 5}}), table).empty());
@@ -151,7 +151,7 @@ TEST_F(AILogicTest, LongestChainTiesGoToTheLaterChain) {
   auto hand = HandOf({{0, 2}, {2, 3}, {1, 4}, {4, 5}});
   const auto chain = AILogic::GetLongestAvailableChain(hand, table);
   EXPECT_EQ(chain, (std::vector{hand[2], hand[3]}));
-  EXPECT_EQ(AILogic::GetTileForNextMove(EMode::Draw, hand, table), hand[2]);
+  EXPECT_EQ(AILogic::GetTileForNextMove(rules::EMode::Draw, hand, table), hand[2]);
 }
 
 TEST_F(AILogicTest, ChainsHoldEachTileOnceAndFollowTheSearchOrder) {
@@ -192,7 +192,7 @@ TEST_F(AILogicTest, WithoutAListenerNoTextIsBuiltButTheConsoleLinesStay) {
   AILogic::SetDebugListening(false);
   rules::Table table(false, false, layoutRandom);
   Lay(table, {{1, 2, Any}});
-  EXPECT_EQ(Ends(AILogic::GetTileForNextMove(EMode::Draw, HandOf({{2, 5}, {5, 6}}), table)), "2-5");
+  EXPECT_EQ(Ends(AILogic::GetTileForNextMove(rules::EMode::Draw, HandOf({{2, 5}, {5, 6}}), table)), "2-5");
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(console, std::vector<std::string>{"Rule 1 applied"});
 }

@@ -69,7 +69,7 @@ TEST_F(BotPlayerTest, MakeMoveWaitsThenLaysItsTileAndTakesItFromTheHand) {
     BotPlayer seat{2, nullptr, engine.GetRandom()};
     seat.AddTilesToHand(hand);
     done = false;
-    auto run = Store(seat.MakeMove(EMode::Draw, &board, difficulty, {}), &result, &done);
+    auto run = Store(seat.MakeMove(rules::EMode::Draw, &board, difficulty, {}), &result, &done);
     Frames(8);
     EXPECT_FALSE(done) << "the move waits 150 ms";
     RunFor(0.1);
@@ -86,7 +86,7 @@ TEST_F(BotPlayerTest, ASupersededOrLeftTurnLaysNothing) {
   Lay(table, {{3, 1, EDirection::NotSet}});
   bot.AddTilesToHand(HandOf({{1, 4}}));
   bool current = true;
-  auto run = Store(bot.MakeMove(EMode::Draw, &tiles, &rules, {}, [&] { return current; }), &result, &done);
+  auto run = Store(bot.MakeMove(rules::EMode::Draw, &tiles, &rules, {}, [&] { return current; }), &result, &done);
   current = false;
   RunFor(0.3);
   ASSERT_TRUE(done);
@@ -94,7 +94,7 @@ TEST_F(BotPlayerTest, ASupersededOrLeftTurnLaysNothing) {
 
   engine::CancellationSource source;
   done = false;
-  auto left = Store(bot.MakeMove(EMode::Draw, &tiles, &rules, source.Token()), &result, &done);
+  auto left = Store(bot.MakeMove(rules::EMode::Draw, &tiles, &rules, source.Token()), &result, &done);
   source.Cancel();
   RunFor(0.3);
   ASSERT_TRUE(done);

@@ -90,9 +90,9 @@ TEST_F(DynamicDifficultyTest, ResultsKeepTheLastLookBackRounds) {
 }
 
 TEST_F(DynamicDifficultyTest, SeedsAndLuckByMode) {
-  EXPECT_EQ(helper.GetSeeds(EMode::Draw), std::vector<std::string>{"1-1"});
-  EXPECT_EQ(helper.GetSeeds(EMode::AllFives), std::vector<std::string>{"2-7"});
-  EXPECT_EQ(helper.GetSeeds(EMode::Block).size(), 2u);
+  EXPECT_EQ(helper.GetSeeds(rules::EMode::Draw), std::vector<std::string>{"1-1"});
+  EXPECT_EQ(helper.GetSeeds(rules::EMode::AllFives), std::vector<std::string>{"2-7"});
+  EXPECT_EQ(helper.GetSeeds(rules::EMode::Block).size(), 2u);
   EXPECT_FLOAT_EQ(helper.GetOpponentBoneyardLuckiness(), 0.75f);
 }
 

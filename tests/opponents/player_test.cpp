@@ -174,13 +174,13 @@ TEST(PlayerTest, FlyingPassesTheBotFlagAndTheHintMarksTheBestTile) {
     std::vector<rules::TileRef> DrawTilesFromDeck(rules::Deck&, int) override { return {}; }
   } tiles;
   Lay(tiles.table, {{3, 4, E}});
-  EXPECT_EQ(seat.UseHintPowerup(EMode::Draw, tiles), hand[0]);
+  EXPECT_EQ(seat.UseHintPowerup(rules::EMode::Draw, tiles), hand[0]);
   EXPECT_EQ(view.hinted, hand[0].get());
   EXPECT_TRUE(seat.HintPowerupUsed());
   Lay(tiles.table, {{4, 5, E}});
   Lay(tiles.table, {{3, 1, E}});
   view.hinted = nullptr;
-  EXPECT_EQ(seat.UseHintPowerup(EMode::Draw, tiles), nullptr);
+  EXPECT_EQ(seat.UseHintPowerup(rules::EMode::Draw, tiles), nullptr);
   EXPECT_EQ(view.hinted, nullptr);
 }
 

@@ -7,10 +7,10 @@
 namespace opponents {
 namespace {
 
-constexpr EMode kModes[] = {EMode::Draw, EMode::Block, EMode::AllFives};
+constexpr rules::EMode kModes[] = {rules::EMode::Draw, rules::EMode::Block, rules::EMode::AllFives};
 
 TEST(SelfPlayTest, SeededRoundsPlayOnlyLegalMovesAndLoseNoTile) {
-  for (EMode mode : kModes) {
+  for (rules::EMode mode : kModes) {
     int emptied = 0, targetInPlay = 0;
     for (uint64_t seed = 1; seed <= 1000; ++seed) {
       engine::Random random(seed);
@@ -23,13 +23,13 @@ TEST(SelfPlayTest, SeededRoundsPlayOnlyLegalMovesAndLoseNoTile) {
       EXPECT_EQ(winner.RoundPoints() >= round.points, true);
     }
     // Rounds end mostly with an empty hand; Block, without a boneyard, is often blocked.
-    EXPECT_GT(emptied, mode == EMode::Block ? 250 : 750) << "mode " << static_cast<int>(mode);
-    if (mode == EMode::AllFives) EXPECT_GT(targetInPlay, 0);
+    EXPECT_GT(emptied, mode == rules::EMode::Block ? 250 : 750) << "mode " << static_cast<int>(mode);
+    if (mode == rules::EMode::AllFives) EXPECT_GT(targetInPlay, 0);
   }
 }
 
 TEST(SelfPlayTest, SeededMatchesReachTheTarget) {
-  for (EMode mode : kModes) {
+  for (rules::EMode mode : kModes) {
     int botWins = 0;
     for (uint64_t seed = 1; seed <= 100; ++seed) {
       engine::Random random(seed);

@@ -6,7 +6,7 @@
 
 namespace {
 
-void Rounds(benchmark::State& state, opponents::EMode mode, bool dynamicBoard) {
+void Rounds(benchmark::State& state, rules::EMode mode, bool dynamicBoard) {
   engine::Random random(static_cast<uint64_t>(state.range(0)));
   opponents::SelfPlay play({.mode = mode, .targetScore = 1 << 30, .dynamicBoard = dynamicBoard}, random);
   for (auto _ : state) {
@@ -18,9 +18,9 @@ void Rounds(benchmark::State& state, opponents::EMode mode, bool dynamicBoard) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Rounds, Draw, opponents::EMode::Draw, false)->Arg(1);
-BENCHMARK_CAPTURE(Rounds, Block, opponents::EMode::Block, false)->Arg(1);
-BENCHMARK_CAPTURE(Rounds, AllFives, opponents::EMode::AllFives, false)->Arg(1);
-BENCHMARK_CAPTURE(Rounds, DrawDynamicBoard, opponents::EMode::Draw, true)->Arg(1);
+BENCHMARK_CAPTURE(Rounds, Draw, rules::EMode::Draw, false)->Arg(1);
+BENCHMARK_CAPTURE(Rounds, Block, rules::EMode::Block, false)->Arg(1);
+BENCHMARK_CAPTURE(Rounds, AllFives, rules::EMode::AllFives, false)->Arg(1);
+BENCHMARK_CAPTURE(Rounds, DrawDynamicBoard, rules::EMode::Draw, true)->Arg(1);
 
 BENCHMARK_MAIN();

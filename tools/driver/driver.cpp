@@ -275,7 +275,7 @@ json Driver::Kill(const Args& args) {
 
 json Driver::Match(const Args& args) {
   if (!args.empty()) return Fail("usage: match");
-  return {{"ok", true}, {"state", nullptr}};
+  return app_.MatchReport();
 }
 
 json Driver::Events(const Args& args) {

@@ -1,0 +1,295 @@
+#include "app/match/game_screen.hpp"
+
+#include "app/match/match_report.hpp"
+#include "app/services.hpp"
+#include "board/asset_theme_source.hpp"
+#include "board/board_scene.hpp"
+#include "board/built_in_themes.hpp"
+#include "board/player_hand_controller.hpp"
+#include "board/themes_handler.hpp"
+#include "board/tiles_controller.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
+#include "foundation/ui/ui_behaviour.hpp"
+#include "hud/level_ui_controller.hpp"
+#include "hud/level_ui_layout.hpp"
+#include "hud/summary/plain_summary.hpp"
+#include "match/matchmaking/matchmaking_screen.hpp"
+#include "match/popups/match_popups.hpp"
+#include "match/touch_input.hpp"
+#include "opponents/emoji/emoji_ai.hpp"
+#include "opponents/emoji/emoji_controller.hpp"
+#include "opponents/opponent_data.hpp"
+#include "widgets/art.hpp"
+
+namespace app {
+
+// The opponent's replies and the human's panel, as the match asks for them.
+class EmojiReplies : public match::EmojiReactions {
+ public:
+  EmojiReplies(opponents::EmojiController& player, opponents::EmojiController& opponent, engine::Random& random)
+      : player_(player), ai_(player, opponent, random) {}
+
+  void BeginRound() override { ai_.BeginRound(); }
+  void PlayerMove() override { ai_.PlayerMove(); }
+  void OpponentPullsThresholdReached() override { ai_.OpponentPullsThresholdReached(); }
+  void OpponentBlocked() override { ai_.OpponentBlocked(); }
+  bool OpenEmojisPanel() override { return player_.OpenEmojisPanel(); }
+  opponents::EmojiAI& AI() { return ai_; }
+
+ private:
+  opponents::EmojiController& player_;
+  opponents::EmojiAI ai_;
+};
+
+struct GameScreen::Parts {
+  foundation::IntVariable tileTheme;
+  foundation::IntVariable tilePreview;
+  foundation::UIStatePopup summaryState{"summary"};
+  foundation::UIStatePopup exitState{"exit_match_popup"};
+  foundation::UIStatePopup timeoutState{"timeout_popup"};
+  foundation::UIStatePopup disconnectedState{"disconnected_popup"};
+  std::unique_ptr<foundation::AssetDelivery> themeDelivery;
+  std::unique_ptr<board::AssetThemeSource> themeSource;
+  std::unique_ptr<board::ThemesHandler> themes;
+  std::optional<board::BoardScene> scene;
+  board::DominoesTilesController* tiles = nullptr;
+  board::PlayerHandController* playerHand = nullptr;
+  board::PlayerHandController* botHand = nullptr;
+  std::optional<hud::LevelHudLayout> hudLayout;
+  hud::LevelUIController* hud = nullptr;
+  std::unique_ptr<hud::ContextMessagesController> messages;
+  std::unique_ptr<hud::PlainSummary> summary;
+  opponents::EmojiHelper emojiHelper;
+  opponents::EmojiController* playerEmoji = nullptr;
+  opponents::EmojiController* opponentEmoji = nullptr;
+  EmojiReplies* emoji = nullptr;
+  match::MatchEvents events;
+  match::GameplaySystem* gameplay = nullptr;
+  match::DominoesMatchMakingScreen* matchmaking = nullptr;
+
+  explicit Parts(foundation::VariableRegistry& registry)
+      : tileTheme(registry, {"tile_theme", "tile_theme"}, 0),
+        tilePreview(registry, {"tile_preview", "tile_preview"}, 0) {}
+};
+
+GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera)
+    : services_(services), kit_(kit), camera_(camera) {
+  hub_ = std::make_unique<MatchHub>(services.Match(), services.Records(), services.analytics,
+                                    services.GetEngine().GetRandom());
+  parts_ = std::make_unique<Parts>(services.variables);
+  for (auto* state : {&parts_->summaryState, &parts_->exitState, &parts_->timeoutState, &parts_->disconnectedState}) {
+    state->SetSystem(&services.ui);
+  }
+  auto& root = widgets::Add(canvas, "game", widgets::Place::Fill());
+  auto& content = widgets::Add(root, "Content", widgets::Place::Fill());
+  BuildBoard(content);
+  BuildHud(content);
+  BuildSummary(canvas);
+  BuildController(content);
+  root.Add<foundation::UIBehaviour>(services.ui, std::vector<const foundation::UIStateBase*>{&services.states.game});
+  BuildPopups(canvas);
+  BuildMatchmaking(canvas);
+  auto& settings = hub_->Settings();
+  settings.gameState = &services.states.game;
+  stateChanges_ = services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
+    if (&state == &services_.states.game && matchRequested_) StartMatchmaking();
+    if (&state == &services_.states.home) matchRunning_ = false;
+  });
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::BuildBoard(engine::Node& root) {
+  auto& engine = services_.GetEngine();
+  auto& match = services_.Match();
+  parts_->themeDelivery = std::make_unique<foundation::AssetDelivery>(
+      services_.Http(), foundation::AssetDeliverySettings{.localFolder = engine::AssetFolder() + "themes",
+                                                          .cacheFolder = services_.DataFolder() / "themes"});
+  parts_->themeSource = std::make_unique<board::AssetThemeSource>(*parts_->themeDelivery, engine.Textures());
+  parts_->themes = std::make_unique<board::ThemesHandler>(
+      board::ThemesHandler::Setup{parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(),
+                                  *parts_->themeSource, board::TileShadowMaterial(), board::TileLockedMaterial()});
+  auto& boardRoot = widgets::Add(root, "board", widgets::Place::Fill());
+  parts_->scene.emplace(board::BuildBoard(kit_, boardRoot));
+  auto& scene = *parts_->scene;
+  parts_->tiles = &boardRoot.Add<board::DominoesTilesController>(
+      board::TilesControllerSetup{scene, board::TileKit{kit_.domino, engine.GetRandom(), match.hints}, camera_,
+                                  *parts_->themes, match.dynamicBoardEnabled, &services_.Audio(), &services_.Haptic()});
+  parts_->playerHand =
+      &scene.playerHand.Add<board::PlayerHandController>(1, scene.playerHolder, *parts_->tiles, camera_);
+  parts_->botHand = &scene.botHand.Add<board::PlayerHandController>(2, scene.botHolder, *parts_->tiles, camera_);
+}
+
+void GameScreen::BuildHud(engine::Node& root) {
+  auto& engine = services_.GetEngine();
+  auto& match = services_.Match();
+  board::TurnClockHooks clock{
+      .turnSeconds = [&match] { return match.turnSeconds.Value(); },
+      .adBreakShowing = [] { return false; },
+      .rewardedAdShowing = [] { return false; },
+      .timersPaused = [] { return false; },
+      .interstitialShowing = [] { return false; },
+      .tutorialActive = [] { return false; },
+      .openDisconnected = [this] { parts_->disconnectedState.Activate(); },
+      .playTimerSound = [this] { services_.Audio().PlayTimer(); },
+  };
+  parts_->hudLayout.emplace(hud::BuildLevelHud(
+      kit_, root,
+      {engine.GetClock(), std::move(clock), engine.GetRandom(), [this] { parts_->gameplay->HomeButtonAction(); }}));
+  parts_->hudLayout->tableZoomRoot = &parts_->scene->tableZoomParent;
+  parts_->hud = &root.Add<hud::LevelUIController>(
+      *parts_->hudLayout,
+      hud::LevelUIController::Services{.random = engine.GetRandom(),
+                                       .coins = [] { return 0; },
+                                       .scoreHintsEnabled = [&match] { return match.scoreHints.Value(); },
+                                       .aiDebugEnabled = [] { return false; },
+                                       .uiSystem = &services_.ui,
+                                       .exitMatchPopup = &parts_->exitState,
+                                       .softHaptic = [this] { services_.Haptic().SoftImpact(); }});
+  parts_->messages = std::make_unique<hud::ContextMessagesController>(match.MessageTimes());
+  parts_->messages->Init(*parts_->hud);
+  BuildEmoji();
+}
+
+void GameScreen::BuildSummary(engine::Node& canvas) {
+  parts_->summary = std::make_unique<hud::PlainSummary>(
+      kit_, canvas, services_.ui, parts_->summaryState,
+      hud::SummaryLinks{.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
+                        .rematch = [this] { parts_->events.rematchEvent.Invoke(); },
+                        .home = [this] { services_.states.home.Activate(); },
+                        .firstShown = [this](bool won) { ReportRound(won); },
+                        .matchClosed = [this] { hub_->Settings().IsTournament = hub_->Settings().IsLeague = false; }});
+}
+
+void GameScreen::BuildEmoji() {
+  auto& match = services_.Match();
+  auto isOnline = [this] { return hub_->Settings().IsOnline(); };
+  auto& panels = parts_->hudLayout->playerPanels;
+  parts_->playerEmoji = &panels[0]->GetNode().Add<opponents::EmojiController>(
+      kit_, opponents::EmojiController::Setup{
+                .emojisEnabled = match.emojisEnabled,
+                .isOnline = isOnline,
+                .emojiHelper = parts_->emojiHelper,
+                .avatar = panels[0]->AvatarToScaleUp(),
+                .send = [this](auto type, auto icon, auto text) { SendEmoji(type, icon, text); }});
+  parts_->opponentEmoji = &panels[1]->GetNode().Add<opponents::EmojiController>(
+      kit_, opponents::EmojiController::Setup{.emojisEnabled = match.emojisEnabled,
+                                              .isOnline = isOnline,
+                                              .emojiHelper = parts_->emojiHelper,
+                                              .avatar = panels[1]->AvatarToScaleUp(),
+                                              .bubbleOffset = {-250, -120}});
+}
+
+void GameScreen::SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
+                           opponents::EmojiItem::EmojiText text) {
+  if (type == opponents::EmojiItem::EmojiType::Icon) {
+    parts_->playerEmoji->ShowIconBubble(icon);
+  } else {
+    parts_->playerEmoji->ShowTextBubble(text);
+    if (parts_->emoji) parts_->emoji->AI().PlayerUsedEmoji(text);
+  }
+}
+
+void GameScreen::ReportRound(bool won) {
+  auto& helper = hub_->DynamicDifficulty();
+  if (won) {
+    helper.RoundWon();
+    helper.ResetRounds();
+  } else {
+    helper.RoundLost();
+  }
+}
+
+void GameScreen::BuildController(engine::Node& root) {
+  auto& engine = services_.GetEngine();
+  auto& match = services_.Match();
+  auto& node = root.AddChild("gameplay");
+  node.SetActive(false);
+  parts_->gameplay = &node.Add<match::GameplaySystem>(
+      match::GameplayParts{.random = engine.GetRandom(),
+                           .settings = hub_->Settings(),
+                           .tilesController = *parts_->tiles,
+                           .handControllers = {parts_->playerHand, parts_->botHand},
+                           .ui = *parts_->hud,
+                           .contextMessages = *parts_->messages,
+                           .summary = *parts_->summary,
+                           .profile = hub_->Profile(),
+                           .analytics = hub_->Analytics(),
+                           .audio = services_.Audio(),
+                           .haptics = services_.Haptic(),
+                           .isGameplayActive = match.isGameplayActive,
+                           .dominoScore = match.dominoScore,
+                           .events = parts_->events,
+                           .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
+                           .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
+                             auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
+                                                                         services_.GetEngine().GetRandom());
+                             parts_->emoji = emoji.get();
+                             return emoji;
+                           }});
+  auto& scene = *parts_->scene;
+  root.Add<match::DominoesInput>(match::TouchInputParts{engine.GetInput(), engine.GetClock(), camera_,
+                                                        scene.pinchZoomObj, scene.pinchMoveObj, *parts_->gameplay,
+                                                        services_.ui, services_.states.game, root});
+}
+
+void GameScreen::BuildPopups(engine::Node& canvas) {
+  auto& events = parts_->events;
+  match::BuildExitMatchPopup(kit_, canvas, services_.ui, parts_->exitState, events.onExitMatchEvent);
+  match::BuildTimeoutPopup(kit_, canvas, services_.ui, parts_->timeoutState,
+                           {events.onAdditionalTime, events.onExitMatchEvent, {}});
+  match::BuildDisconnectedPopup(kit_, canvas, services_.ui, parts_->disconnectedState,
+                                [this] { parts_->events.onExitMatchEvent.Invoke(); });
+}
+
+void GameScreen::BuildMatchmaking(engine::Node& canvas) {
+  auto& engine = services_.GetEngine();
+  auto layout = match::BuildMatchMakingLayout(kit_, canvas, engine.GetRandom());
+  auto* node = &layout.root;
+  parts_->matchmaking = &node->Add<match::DominoesMatchMakingScreen>(
+      std::move(layout),
+      match::DominoesMatchMakingScreen::Services{
+          .audio = &services_.Audio(),
+          .haptics = &services_.Haptic(),
+          .random = engine.GetRandom(),
+          .firstMatchmakingScreen = services_.Match().firstMatchmakingScreen,
+          .sendFtueEvent = [this](const std::string& step) { hub_->Analytics().SendFtueEvent(step); },
+          .hasInternet = [this] { return services_.Reachability().hasInternet(); },
+          .localize = [this](std::string_view key) { return services_.Localizer().Text(key); }},
+      match::DominoesMatchMakingScreen::Gameplay{
+          .enableController = [this] { parts_->gameplay->GetNode().SetActive(true); },
+          .disableController = [this] { parts_->gameplay->GetNode().SetActive(false); },
+          .init = [this] { parts_->gameplay->Init(); },
+          .backToMenu = [this] { services_.states.home.Activate(); }});
+}
+
+void GameScreen::Play(rules::EMode mode, bool online) {
+  matchRequested_ = true;
+  hub_->Settings().SetCurrentMode(mode, online, true, false, false, std::nullopt);
+}
+
+void GameScreen::StartMatchmaking() {
+  matchRequested_ = false;
+  matchRunning_ = true;
+  auto& settings = hub_->Settings();
+  auto& profile = hub_->Profile();
+  auto* opponent = &settings.CurrentOpponent();
+  using Screen = match::DominoesMatchMakingScreen;
+  parts_->matchmaking->InitMatchMakingScreen(
+      static_cast<Screen::Mode>(settings.CurrentMode().Mode()), settings.IsOnline(),
+      Screen::Faces{
+          .playerName = profile.Name(),
+          .playerAvatar = profile.AvatarSprite(),
+          .opponent = [opponent] { return Screen::Opponent{opponent->OpponentName(), opponent->OpponentAvatar(), 1}; },
+          .downloadPhoto = [] {}});
+}
+
+bool GameScreen::SummaryShowing() const { return services_.ui.CurrentState() == &parts_->summaryState; }
+
+nlohmann::json GameScreen::Report() const {
+  if (!matchRunning_) return {{"ok", true}, {"state", nullptr}};
+  return MatchReport(*parts_->gameplay, camera_, SummaryShowing());
+}
+
+}  // namespace app

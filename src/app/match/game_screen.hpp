@@ -1,0 +1,75 @@
+// The match screen and everything a match shows: the board, the HUD around it, the matchmaking
+// screen that opens every match, the summaries and the match's popups, the touch input and the
+// controller that runs the match. Home starts a match here; the match's end leads back home.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/match/match_hub.hpp"
+#include "engine/scene/camera.hpp"
+#include "hud/context_messages.hpp"
+#include "match/gameplay_system.hpp"
+#include "opponents/emoji/emoji_helper.hpp"
+#include "opponents/emoji/emoji_item.hpp"
+#include "rules/game_mode.hpp"
+#include "widgets/kit.hpp"
+
+namespace hud {
+class LevelUIController;
+class PlainSummary;
+}  // namespace hud
+
+namespace match {
+class DominoesMatchMakingScreen;
+class DominoesInput;
+}  // namespace match
+
+namespace board {
+class DominoesTilesController;
+}
+
+namespace app {
+
+class Services;
+class EmojiReplies;
+
+class GameScreen {
+ public:
+  GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera);
+  ~GameScreen();
+
+  // A mode chosen on home, to be played online or not.
+  void Play(rules::EMode mode, bool online);
+  // The driver's view of the running match.
+  nlohmann::json Report() const;
+
+ private:
+  struct Parts;
+
+  void BuildBoard(engine::Node& root);
+  void BuildHud(engine::Node& root);
+  void BuildController(engine::Node& root);
+  void BuildEmoji();
+  void SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
+                 opponents::EmojiItem::EmojiText text);
+  void ReportRound(bool won);
+  void BuildSummary(engine::Node& canvas);
+  void BuildPopups(engine::Node& canvas);
+  void BuildMatchmaking(engine::Node& canvas);
+  void StartMatchmaking();
+  bool SummaryShowing() const;
+
+  Services& services_;
+  widgets::Kit& kit_;
+  engine::Camera& camera_;
+  std::unique_ptr<MatchHub> hub_;
+  std::unique_ptr<Parts> parts_;
+  bool matchRequested_ = false;
+  bool matchRunning_ = false;
+  engine::Subscription stateChanges_;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The match's lasting objects, made once the saved progress has loaded: the three modes, the
+// opponents, the seeded deals, dynamic difficulty, the profile and analytics a match reports to,
+// and the match hub that starts each match.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/match/match_profile.hpp"
+#include "app/match/match_variables.hpp"
+#include "match/gameplay_settings.hpp"
+#include "match/mode.hpp"
+#include "opponents/dynamic_difficulty.hpp"
+#include "opponents/opponent_data.hpp"
+#include "rules/levels.hpp"
+
+namespace app {
+
+class MatchHub {
+ public:
+  MatchHub(MatchVariables& variables, foundation::RemoteRecords& records,
+           foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random);
+
+  match::DominoesGameplaySettings& Settings() { return *settings_; }
+  MatchProfile& Profile() { return profile_; }
+  MatchAnalyticsEvents& Analytics() { return *analytics_; }
+  opponents::DynamicDifficultyHelper& DynamicDifficulty() { return dynamicDifficulty_; }
+  MatchVariables& Variables() { return variables_; }
+
+ private:
+  void LoadOpponents(foundation::RemoteRecords& records);
+
+  MatchVariables& variables_;
+  MatchProfile profile_;
+  match::DominoesMode draw_;
+  match::DominoesMode block_;
+  match::DominoesMode allFives_;
+  rules::DominoesLevelsData levels_;
+  std::vector<std::unique_ptr<opponents::OpponentData>> online_;
+  std::vector<std::unique_ptr<opponents::OpponentData>> offline_;
+  opponents::DynamicDifficultyHelper dynamicDifficulty_;
+  std::unique_ptr<match::DominoesGameplaySettings> settings_;
+  std::unique_ptr<MatchAnalyticsEvents> analytics_;
+};
+
+}  // namespace app

@@ -1,0 +1,82 @@
+// The stored and remote values that a match reads and writes, made before the saved progress loads
+// so that their saved copies are read too.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "foundation/remote/configurable.hpp"
+#include "foundation/remote/records.hpp"
+#include "foundation/remote/remote_records.hpp"
+#include "foundation/variables/serializers.hpp"
+#include "match/gameplay_settings.hpp"
+#include "opponents/dynamic_difficulty.hpp"
+
+namespace app {
+
+// The counts of the player's games that the match reads and the results feed.
+struct ProfileVariables {
+  explicit ProfileVariables(foundation::VariableRegistry& registry);
+
+  foundation::StringVariable playerName;
+  foundation::IntVariable roundsStarted;
+  foundation::IntVariable roundsPlayed;
+  foundation::IntVariable roundsWon;
+  foundation::IntVariable globalRoundsPlayed;
+  foundation::IntVariable gamesPlayed;
+  foundation::IntVariable gamesWon;
+  foundation::IntVariable roundRewardsCounter;
+};
+
+struct ModeVariables {
+  ModeVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote, const std::string& prefix);
+
+  foundation::IntArrayVariable_Configurable scoresToWin;
+  foundation::IntVariable_Configurable scoreIndex;
+};
+
+struct MatchVariables {
+  MatchVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                 foundation::RemoteRecords& records);
+
+  match::SettingsVariables Settings();
+  // The display time of each context message, stored under the message's key.
+  std::vector<const foundation::IntVariable*> MessageTimes() const;
+
+  ProfileVariables profile;
+  ModeVariables draw;
+  ModeVariables block;
+  ModeVariables allFives;
+  foundation::OnboardingVariable_Configurable allFivesOnboarding;
+  foundation::OnboardingVariable_Configurable drawOnboarding;
+  foundation::OnboardingVariable_Configurable blockOnboarding;
+  foundation::IntVariable_Configurable gameModeRulesShow;
+  foundation::IntVariable allFivesRulesPopup;
+  foundation::IntVariable drawRulesPopup;
+  foundation::IntVariable blockRulesPopup;
+  foundation::BoolVariable firstLuckyDraw;
+  foundation::BoolVariable firstRedrawDominoes;
+  foundation::BoolVariable_Configurable doubleTapEnabled;
+  foundation::StringVariable opponentsTiles;
+  foundation::BoolVariable_Configurable backHomeInterstitial;
+  foundation::BoolVariable_Configurable boneyardMaxLuck;
+  foundation::BoolVariable_Configurable redrawInSecondTurnEnabled;
+  foundation::BoolVariable_Configurable dominoScore;
+  foundation::BoolVariable_Configurable dynamicBoardEnabled;
+  foundation::BoolVariable_Configurable dynamicDifficultyEnabled;
+  foundation::IntVariable_Configurable turnSeconds;
+  foundation::BoolVariable isGameplayActive;
+  foundation::BoolVariable allFivesAdditionalTutorial;
+  foundation::BoolVariable hints;
+  foundation::BoolVariable scoreHints;
+  foundation::BoolVariable firstMatchmakingScreen;
+  foundation::BoolVariable_Configurable emojisEnabled;
+  opponents::DynamicDifficultyVariables dynamicDifficulty;
+  std::vector<std::unique_ptr<foundation::IntVariable_Configurable>> messageTimes;
+
+ private:
+  foundation::RemoteRecords& records_;
+};
+
+}  // namespace app
