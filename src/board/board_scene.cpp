@@ -10,7 +10,7 @@ namespace {
 using widgets::Place;
 
 // The HUD's top bar and the power-up bar cover these bands of the canvas.
-constexpr float kTopBar = 290;
+constexpr float kTopBar = 370;
 constexpr float kBottomBar = 200;
 // Rows of the hands, measured from the bands they sit against.
 constexpr float kPlayerRowAbove = 150;

@@ -188,7 +188,10 @@ void LevelUIController::HideLuckyDraw() {
   engine::tween::ScaleLocal(button, glm::vec3(1, 0, 1), 0.25f).OnComplete([&button] { button.SetActive(false); });
 }
 
+// The boneyard has closed: its header goes with it.
 void LevelUIController::ShowBoneyardPreview() {
+  layout_.boneyardOpponentHeader.SetActive(false);
+  layout_.boneyardPlayerHeader.SetActive(false);
   engine::tween::AnchorPositionX(layout_.boneyardGroup, kBoneyardShown, 0.5f).SetEase(engine::Ease::InOutSine);
 }
 

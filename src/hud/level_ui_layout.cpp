@@ -122,6 +122,8 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
   auto& golden = Banner(kit, root, "golden_text", "hud_golden_text", widgets::RibbonColor::Orange);
   auto& seed = widgets::Literal(kit, root, "seed", "", Place::At({0, 0}, {16, 8}, {420, 34}),
                                 {.type = widgets::Type::Small, .align = engine::HorizontalAlign::Left});
+  // The deal's seed is for the debug tools, which show it.
+  Hidden(seed.GetNode());
   auto& consoleGroup = widgets::Add(root, "debug_console", Place::Centre({0, -200}, {960, 120}));
   auto& console = widgets::Literal(kit, consoleGroup, "text", "", Place::Fill(),
                                    {.type = widgets::Type::Body, .lip = widgets::palette::kNavyDeep, .wrap = true});

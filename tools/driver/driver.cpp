@@ -1,5 +1,7 @@
 #include "driver/driver.hpp"
 
+#include "driver/answers.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,14 +21,6 @@ using nlohmann::json;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDefaultTimeoutMs = 10000;
 constexpr int kMouseFinger = 0;
-
-json Ok() { return {{"ok", true}}; }
-json Fail(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
-
-bool ToNumber(const std::string& text, double& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
 
 std::vector<std::string> Split(const std::string& line) {
   std::istringstream stream(line);
@@ -66,6 +60,7 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"wait_for", bind(&Driver::WaitFor)},
       {"expect", bind(&Driver::Expect)},
       {"kill", bind(&Driver::Kill)},
+      {"play", bind(&Driver::Play)},
   };
   errorsAtLastStats_ = engine::log::ErrorCount();
 }

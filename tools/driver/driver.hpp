@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class Driver {
   nlohmann::json Stats(const Args& args);
   nlohmann::json WaitFor(const Args& args);
   nlohmann::json Expect(const Args& args);
+  nlohmann::json Play(const Args& args);
+  // One look at the match and one touch; "home" once the match is over and home is back.
+  std::optional<std::string> PlayStep(bool byDrag);
 
   app::GameApp& app_;
   std::map<std::string, Command> commands_;

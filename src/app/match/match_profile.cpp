@@ -6,7 +6,10 @@
 
 namespace app {
 
-std::string MatchProfile::Name() const { return variables_.playerName.Value().value_or("Player"); }
+std::string MatchProfile::Name() const {
+  const auto& name = variables_.playerName.Value();
+  return name && !name->empty() ? *name : "Player";
+}
 
 const engine::SpriteFrame& MatchProfile::AvatarSprite() const { return art::portraits::default_; }
 

@@ -1,0 +1,90 @@
+// `play tap|drag [SECONDS]`: plays the human's side of the running match by touches, as a player
+// would, until the match has ended and home is back, or for that long; "ended" tells which. On its turn it lays the
+// first tile that fits, by a tap (then a picker marker if one comes up) or by a drag onto the table;
+// in the boneyard it draws by tapping a tile; on a summary it goes on.
+#include <algorithm>
+
+#include "driver/answers.hpp"
+#include "driver/driver.hpp"
+
+namespace driver {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kDefaultSeconds = 1800;
+// Between two looks at the match: long enough for an answer to show on screen.
+constexpr double kLookMs = 150;
+
+glm::vec2 Centre(const json& rect) {
+  return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+}
+
+bool Fits(const json& tile, const json& ends) {
+  if (ends.empty()) return true;
+  for (const auto& [name, value] : ends.items()) {
+    if (tile["ends"][0] == value || tile["ends"][1] == value) return true;
+  }
+  return false;
+}
+
+const json* FirstFitting(const json& match) {
+  for (const auto& tile : match["hands"][0]) {
+    if (Fits(tile, match["ends"])) return &tile;
+  }
+  return nullptr;
+}
+
+// Where a dragged tile is let go: beside the end it fits, or the table's middle.
+glm::vec2 DropPoint(const json& match, glm::vec2 screen) {
+  const auto& table = match["table"];
+  if (table.empty()) return {screen.x / 2, screen.y * 0.45f};
+  return Centre(table.back()["rect"]);
+}
+
+}  // namespace
+
+std::optional<std::string> Driver::PlayStep(bool byDrag) {
+  auto controls = app_.Controls();
+  auto control = [&](std::string_view prefix) -> const app::ControlInfo* {
+    auto it = std::ranges::find_if(controls, [&](const app::ControlInfo& c) { return c.name.starts_with(prefix); });
+    return it == controls.end() ? nullptr : &*it;
+  };
+  json match = app_.MatchReport();
+  if (match["state"].is_null() && app_.UiState() == "home") return "home";
+  if (match["state"].is_null()) {
+    // The matchmaking screen is still on.
+  } else if (auto* picker = control("picker_")) {
+    Tap({picker->rect.x + picker->rect.z / 2, picker->rect.y + picker->rect.w / 2});
+  } else if (auto* next = control("continue"); next && app_.UiState() != "game") {
+    Tap({next->rect.x + next->rect.z / 2, next->rect.y + next->rect.w / 2});
+  } else if (match["state"] == "PlayerTurnState") {
+    if (const json* tile = FirstFitting(match)) {
+      glm::vec2 from = Centre((*tile)["rect"]);
+      if (byDrag) {
+        Drag(from, DropPoint(match, ScreenSize()), 0.5);
+      } else {
+        Tap(from);
+      }
+    }
+  } else if (match["state"] == "BoneyardState" && !match["boneyard"].empty()) {
+    Tap(Centre(match["boneyard"][0]["rect"]));
+  }
+  RunFor(kLookMs);
+  return std::nullopt;
+}
+
+json Driver::Play(const Args& args) {
+  if (args.empty() || args.size() > 2 || (args[0] != "tap" && args[0] != "drag")) {
+    return Fail("usage: play tap|drag [SECONDS]");
+  }
+  double seconds = kDefaultSeconds;
+  if (args.size() == 2 && !ToNumber(args[1], seconds)) return Fail("usage: play tap|drag [SECONDS]");
+  const bool byDrag = args[0] == "drag";
+  for (double played = 0; played < seconds * 1000; played += kLookMs) {
+    if (PlayStep(byDrag)) return {{"ok", true}, {"ended", true}};
+  }
+  return {{"ok", true}, {"ended", false}};
+}
+
+}  // namespace driver
