@@ -52,6 +52,7 @@ std::optional<std::string> Driver::PlayStep(bool byDrag) {
   };
   json match = app_.MatchReport();
   if (match["state"].is_null() && app_.UiState() == "home") return "home";
+  if (auto faults = match.value("faults", std::string()); !faults.empty()) return "fault: " + faults;
   if (match["state"].is_null()) {
     // The matchmaking screen is still on.
   } else if (auto* picker = control("picker_")) {
@@ -82,7 +83,10 @@ json Driver::Play(const Args& args) {
   if (args.size() == 2 && !ToNumber(args[1], seconds)) return Fail("usage: play tap|drag [SECONDS]");
   const bool byDrag = args[0] == "drag";
   for (double played = 0; played < seconds * 1000; played += kLookMs) {
-    if (PlayStep(byDrag)) return {{"ok", true}, {"ended", true}};
+    if (auto end = PlayStep(byDrag)) {
+      if (*end != "home") return Fail(*end);
+      return {{"ok", true}, {"ended", true}};
+    }
   }
   return {{"ok", true}, {"ended", false}};
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/tile.hpp"
 #include "board/tiles_controller.hpp"
 #include "match/gameplay_settings.hpp"
@@ -79,6 +81,26 @@ json OpenEnds(const rules::Table& table) {
   return ends;
 }
 
+// What is wrong with the round as it stands: every domino once, in a hand, the boneyard or on the
+// table, and a table that holds together. Empty when all is well.
+std::string Faults(const match::GameplaySystem& system) {
+  std::vector<const rules::TileValue*> all;
+  auto add = [&all](const std::vector<rules::TileRef>& tiles) {
+    for (const auto& tile : tiles) all.push_back(tile.get());
+  };
+  add(system.Human().Tiles());
+  add(system.Bot().Tiles());
+  add(system.Deck().GetTiles());
+  auto& table = system.TilesController().Table();
+  add(table.TilesOnTable());
+  // Between rounds the board is cleared and nothing is in play.
+  if (all.empty()) return {};
+  std::sort(all.begin(), all.end());
+  bool distinct = std::adjacent_find(all.begin(), all.end()) == all.end();
+  if (all.size() != 28 || !distinct) return fmt::format("{} tiles in play, all distinct: {}", all.size(), distinct);
+  return table.CheckInvariants();
+}
+
 }  // namespace
 
 json MatchReport(const match::GameplaySystem& system, const engine::Camera& camera, bool summaryShowing) {
@@ -104,6 +126,7 @@ json MatchReport(const match::GameplaySystem& system, const engine::Camera& came
   answer["boneyard"] = List(system, camera, system.Deck().GetTiles());
   answer["table"] = Table(system, camera);
   answer["ends"] = OpenEnds(system.TilesController().Table());
+  answer["faults"] = Faults(system);
   return answer;
 }
 
