@@ -9,8 +9,6 @@ Component::~Component() = default;
 
 Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
 
-bool Component::ActiveAndEnabled() const { return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -27,6 +25,7 @@ void Component::Destroy() {
   if (destroyed_) return;
   RunDisable();
   destroyed_ = true;
+  if (node_) node_->ForgetLookups();
   if (auto* scene = GetScene()) {
     scene->QueueDestroy(*this);
   }
@@ -58,6 +57,7 @@ void Component::RunDestroy() {
   tornDown_ = true;
   RunDisable();
   destroyed_ = true;
+  if (node_) node_->ForgetLookups();
   lifetime_.Cancel();
   if (awoken_) OnDestroy();
 }

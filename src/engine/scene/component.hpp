@@ -21,7 +21,7 @@ class Component : public Trackable {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool ActiveAndEnabled() const;
+  bool ActiveAndEnabled() const;  // defined with Node, which it reads
 
   // Cancelled when the component is destroyed: waits of flows that belong to it bind to this.
   CancellationToken LifetimeToken() const { return lifetime_.Token(); }

@@ -15,6 +15,7 @@ Node::~Node() {
   children_.clear();
   for (auto& component : components_) component->RunDestroy();
   components_.clear();
+  ForgetLookups();
 }
 
 Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
@@ -122,6 +123,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.node_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   if (activeInHierarchy_ && ref.enabled_) {
     ref.RunAwake();
     ref.RunEnable();

@@ -37,6 +37,13 @@ struct RectLayout {
   glm::vec2 sizeDelta{100};
 };
 
+// One address per component type, for the node's lookups.
+template <typename T>
+const void* LookupKey() {
+  static const char key = 0;
+  return &key;
+}
+
 class Node : public Trackable {
  public:
   explicit Node(std::string name = {});
@@ -76,12 +83,23 @@ class Node : public Trackable {
     Attach(std::move(component));
     return ref;
   }
+  // Every frame asks most nodes for components they do not have, so each answer is kept until the
+  // node's components change.
   template <typename T>
   T* Get() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
+    const void* key = LookupKey<T>();
+    for (const auto& [k, found] : lookups_) {
+      if (k == key) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) {
+        found = typed;
+        break;
+      }
+    }
+    lookups_.emplace_back(key, found);
+    return found;
   }
   // The nearest component of the type on this node or above it.
   template <typename T>
@@ -100,6 +118,7 @@ class Node : public Trackable {
     for (const auto& child : children_) child->GetInChildren(out, includeInactive);
   }
   size_t ComponentCount() const { return components_.size(); }
+  void ForgetLookups() const { lookups_.clear(); }
   Component& ComponentAt(size_t i) const { return *components_[i]; }
 
   // Local transform.
@@ -173,6 +192,7 @@ class Node : public Trackable {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<const void*, void*>> lookups_;
 
   glm::vec3 position_{0};
   glm::quat rotation_{1, 0, 0, 0};
@@ -187,5 +207,9 @@ class Node : public Trackable {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
 };
+
+inline bool Component::ActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy();
+}
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void Scene::EndFrame() {
       component->RunDestroy();
       auto& list = component->node_->components_;
       std::erase_if(list, [component](const auto& c) { return c.get() == component; });
+      component->node_->ForgetLookups();
     }
     auto nodes = std::move(destroyedNodes_);
     destroyedNodes_.clear();

@@ -4,6 +4,19 @@
 
 namespace engine::ui {
 
+namespace {
+std::vector<Canvas*>& Canvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+}  // namespace
+
+Canvas::Canvas(int sortingOrder) : sortingOrder_(sortingOrder) { Canvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Canvases(), this); }
+
+const std::vector<Canvas*>& Canvas::All() { return Canvases(); }
+
 float ScreenMetrics::Scale() const { return std::min(pixels.x / kReferenceCanvas.x, pixels.y / kReferenceCanvas.y); }
 
 glm::vec2 ScreenMetrics::ScreenToCanvas(glm::vec2 screen) const {

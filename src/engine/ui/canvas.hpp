@@ -3,6 +3,8 @@
 // 192 canvas units, and the camera is centred on the origin with a matching orthographic size.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/graphic.hpp"
@@ -38,7 +40,11 @@ glm::vec4 IntersectRects(glm::vec4 a, glm::vec4 b);
 // Makes its node a UI root: scaled to canvas units, sized to the canvas, drawn at a sorting order.
 class Canvas : public Component {
  public:
-  explicit Canvas(int sortingOrder = 0) : sortingOrder_(sortingOrder) {}
+  explicit Canvas(int sortingOrder = 0);
+  ~Canvas() override;
+
+  // Every canvas that exists, so that the screen reaches them without a walk of the scene.
+  static const std::vector<Canvas*>& All();
 
   void SetScreen(const ScreenMetrics& screen);
   const ScreenMetrics& Screen() const { return screen_; }

@@ -37,9 +37,9 @@ void EventSystem::SetScreen(const ScreenMetrics& screen) {
 
 void EventSystem::SyncCanvases() {
   if (!GetScene()) return;
-  std::vector<Canvas*> canvases;
-  GetScene()->Root().GetInChildren(canvases, true);
-  for (auto* canvas : canvases) canvas->SetScreen(screen_);
+  for (auto* canvas : Canvas::All()) {
+    if (canvas->GetScene() == GetScene()) canvas->SetScreen(screen_);
+  }
 }
 
 void EventSystem::SetBlocked(bool blocked) {
