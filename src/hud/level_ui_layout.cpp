@@ -66,7 +66,7 @@ engine::Node& Header(widgets::Kit& kit, engine::Node& root, std::string name, st
 }
 
 UI_ContextMessages& MessageLine(widgets::Kit& kit, engine::Node& root) {
-  auto& line = widgets::Picture(root, "context_message", art::ui::pill, Place::At({0.5f, 0}, {0, 560}, {560, 84}));
+  auto& line = widgets::Picture(root, "context_message", art::ui::pill, Place::At({0.5f, 0}, {0, 500}, {560, 84}));
   line.raycastTarget = false;
   auto& text =
       widgets::Literal(kit, line.GetNode(), "text", "", Place::Fill({30, 8, 30, 8}), {.type = widgets::Type::Heading});
