@@ -78,6 +78,8 @@ engine::Task<> GameplaySystem::BotBlocked(std::shared_ptr<State> pause, engine::
   parts_.audio.PlayWhooshClose1();
   parts_.ui.ShowBoneyardPreview();
   parts_.tilesController.HideBoneyard();
+  // The bot's clock ran out or the round was left behind while it drew: that turn says nothing more.
+  if (!pause->IsCurrent()) co_return;
   if (drawn) {
     co_await engine::Delay(kAfterBotDraw, token);
     if (emojiAI_ && bot.Tiles().size() >= handBefore + kManyPulls) emojiAI_->OpponentPullsThresholdReached();
@@ -167,18 +169,21 @@ void GameplaySystem::OnRematchEvent() {
 
 void GameplaySystem::RestartRound() {
   if (!roundSnapshot_) return;
+  // The turn that was running is superseded at once: held here, its pending steps find it no longer
+  // current and lay, draw and pass nothing on the restored board before the deal's state starts.
+  SetState(std::make_shared<PauseState>(*this));
   wasRoundRestarted_ = true;
   StopPlayerTimer(currentPlayerId_);
   ClearBoard();
   InitDeck();
-  players_ = {roundSnapshot_->GetPlayer(), roundSnapshot_->GetOpponent()};
+  players_ = roundSnapshot_->RestoreSeats();
   std::vector<board::Seat*> seats{players_[0].get(), players_[1].get()};
   parts_.tilesController.Clear();
   parts_.tilesController.Init(*deck_, seats, Mode().Mode() == EMode::AllFives, Token());
   parts_.settings.MovesCounter = 0;
   parts_.ui.UpdateHardCurrencyCouter(false);
   if (Mode().Mode() == EMode::AllFives) parts_.ui.HideAllFivePoints();
-  auto& starter = *roundSnapshot_->GetStartingPlayer();
+  auto& starter = GetPlayer(roundSnapshot_->GetStartingPlayer()->Id());
   difficultyController_->SetPlayerToStart(&starter);
   currentPlayerId_ = starter.Id();
   parts_.ui.SetPlayerName(Human().Id(), parts_.profile.Name());
@@ -231,6 +236,8 @@ void GameplaySystem::ProfileButtonAction() {
 void GameplaySystem::OnExitEvent() { ExitAction().Detach(); }
 
 engine::Task<> GameplaySystem::ExitAction() {
+  // A match already left has no seats to report; a second exit request must not fail on them.
+  if (players_.empty()) co_return;
   int points = Human().Points();
   SetState(std::make_shared<ExitLevelState>(*this));
   co_await engine::Delay(kExitFade, Token());

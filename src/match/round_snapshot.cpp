@@ -17,4 +17,8 @@ const std::shared_ptr<opponents::Player>& RoundSnapshot::GetStartingPlayer() con
   return player_->Id() == startingPlayerId_ ? player_ : opponent_;
 }
 
+std::vector<std::shared_ptr<opponents::Player>> RoundSnapshot::RestoreSeats() const {
+  return {player_->CreatePlayerClone(), opponent_->CreateOpponentClone()};
+}
+
 }  // namespace match

@@ -26,6 +26,11 @@ class RoundSnapshot {
   const std::vector<rules::TileRef>& GetOpponentHand() const { return opponentHand_; }
   const std::shared_ptr<opponents::Player>& GetStartingPlayer() const;
 
+  // Fresh seats with the totals of the deal, the human's first, for a restart. Handing out new
+  // copies each time keeps the kept copies at the deal, so points scored before a restart are never
+  // carried into the replayed round, however often it is restarted.
+  std::vector<std::shared_ptr<opponents::Player>> RestoreSeats() const;
+
  private:
   std::shared_ptr<opponents::Player> player_;
   std::vector<rules::TileRef> playerHand_;

@@ -22,11 +22,16 @@ engine::Task<> BeginState::Start() {
   auto& game = Gameplay();
   auto token = game.Token();
   co_await engine::Delay(kBeforeDeal, token);
+  // A restart or an exit that came first owns the round now; dealing here would also take the
+  // restart's mark that the restored hands are already dealt.
+  if (!IsCurrent()) co_return;
   co_await game.DrawStartingTiles();
+  if (!IsCurrent()) co_return;
   game.Events().onGameplayStartedSubscriptions.Invoke();
   game.UIController().ResetPowerupsUI();
   if (game.Profile().RoundsStarted() > 1) game.ContextMessagesController().ShowMessage("game_start", "");
   co_await engine::Delay(kAfterDeal, token);
+  if (!IsCurrent()) co_return;
   for (auto& player : game.Players()) player->NewRound();
   game.UIController().HideReDrawPowerup();
   auto& starter = *game.DifficultyController().PlayerToStartRound();
