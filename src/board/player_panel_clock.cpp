@@ -18,8 +18,10 @@ void TurnCounter::Activated() {
   interstitialDelay_ = 0;
   fillAmount_ = 1;
   timeSinceStartup_ = clock_.RealTime();
-  // The first run only checks for a clock that has nothing to count.
+  // The first run counts nothing: it only checks for a clock that has nothing to count and for an
+  // interstitial already up.
   if (Expire()) return;
+  WatchInterstitial();
   Show();
   handle_ =
       engine::Routines::Current().Every(*this, kCounterStep, [this] { Step(); }, {.tag = kTag, .boundTo = &GetNode()});
@@ -37,9 +39,13 @@ void TurnCounter::Step() {
   }
   if (interstitialDelay_ > 0) interstitialDelay_ -= kCounterStep;
   if (Expire()) return;
+  WatchInterstitial();
+  Show();
+}
+
+void TurnCounter::WatchInterstitial() {
   // An interstitial keeps the clock still while it shows and for a few steps after.
   if (interstitialDelay_ <= 0 && Ask(hooks_.interstitialShowing)) interstitialDelay_ = 0.3f;
-  Show();
 }
 
 void TurnCounter::Count(double now) {

@@ -52,6 +52,7 @@ class TurnCounter : public engine::Component {
   bool Frozen() const;
   // True when the count has ended.
   bool Expire();
+  void WatchInterstitial();
   void Show();
   static bool Ask(const std::function<bool()>& query) { return query && query(); }
 

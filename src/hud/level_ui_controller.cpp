@@ -8,6 +8,7 @@
 #include "match/gameplay_system.hpp"
 #include "match/mode.hpp"
 #include "match/states/player_turn_state.hpp"
+#include "opponents/ai_logic.hpp"
 
 namespace hud {
 namespace {
@@ -52,6 +53,7 @@ void LevelUIController::Init(GameplayHooks& system, HudMode mode, int goal, int 
   system_ = &system;
   cancellationToken_ = token;
   layout_.messagesUI.Init(token);
+  if (services_.changeTable) services_.changeTable();
   layout_.boneyardGroup.SetActive(mode.isBoneyardAvailable);
   UpdateBoneyard(boneyard);
   UpdateRound(1);
@@ -77,8 +79,9 @@ void LevelUIController::Init(GameplayHooks& system, HudMode mode, int goal, int 
     stateChanges_ = services_.uiSystem->onStateChanged.Subscribe(
         [this](foundation::UIStateBase& state, bool isPopup) { OnStateChange(state, isPopup); });
   }
-  if (services_.aiDebug && services_.aiDebugEnabled && services_.aiDebugEnabled()) {
-    aiDebugLines_ = services_.aiDebug->Subscribe([this](const std::string& line) { ShowDebugMessage(line); });
+  if (services_.aiDebugEnabled && services_.aiDebugEnabled()) {
+    auto& lines = services_.aiDebug ? *services_.aiDebug : opponents::AILogic::AIDebug();
+    aiDebugLines_ = lines.Subscribe([this](const std::string& line) { ShowDebugMessage(line); });
   }
 }
 

@@ -43,11 +43,13 @@ class LevelUIController : public engine::Component, public match::LevelUi {
     std::function<int()> coins;
     std::function<bool()> scoreHintsEnabled;
     std::function<bool()> aiDebugEnabled;
-    // Heard at Init while the AI debug switch is on.
+    // Heard at Init while the AI debug switch is on; the move choice's own texts when unset.
     engine::Event<const std::string&>* aiDebug = nullptr;
     foundation::UISystem* uiSystem = nullptr;
     foundation::UIStateBase* exitMatchPopup = nullptr;
     std::function<void()> softHaptic;
+    // Puts the chosen table theme on the table and the HUD at every match set-up.
+    std::function<void()> changeTable;
   };
 
   LevelUIController(LevelHudLayout layout, Services services);

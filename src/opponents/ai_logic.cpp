@@ -17,7 +17,7 @@ std::string Ends(const rules::TileValue& tile) { return fmt::format("{}-{}", Pip
 
 template <typename Make>
 void Tell(Make make) {
-  if (debugListening) engine::log::Debug(AILogic::kDebugChannel, "{}", make());
+  if (AILogic::DebugListening()) AILogic::SendDebug(make());
 }
 
 // The decision of a rule: its text, then its tile.
@@ -54,8 +54,18 @@ std::string EndNames(const rules::TileRef& tile) {
 
 }  // namespace
 
+engine::Event<const std::string&>& AILogic::AIDebug() {
+  static engine::Event<const std::string&> event;
+  return event;
+}
+
 void AILogic::SetDebugListening(bool listening) { debugListening = listening; }
-bool AILogic::DebugListening() { return debugListening; }
+bool AILogic::DebugListening() { return debugListening || AIDebug().ListenerCount() > 0; }
+
+void AILogic::SendDebug(const std::string& text) {
+  if (debugListening) engine::log::Debug(kDebugChannel, "{}", text);
+  AIDebug().Invoke(text);
+}
 
 rules::TileRef AILogic::GetTileForNextMove(rules::EMode mode, Hand hand, const rules::Table& table) {
   const auto moves = GetAvailableMoves(hand, table);

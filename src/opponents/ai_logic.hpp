@@ -3,13 +3,15 @@
 // All Fives has its own, built around open-end sums that are multiples of five. Nothing is kept
 // between calls, so rules and move choice can play any number of rounds without a screen.
 //
-// Each deciding rule describes itself on the log channel "AIDebug" (at debug severity) while a
-// debug overlay listens; with no listener no text is built.
+// Each deciding rule describes itself to the listeners of `AIDebug` (a debug overlay), and on the
+// log channel "AIDebug" at debug severity while that is asked for; with neither no text is built.
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "opponents/hand_queries.hpp"
 #include "rules/game_mode.hpp"
 #include "rules/table.hpp"
@@ -36,9 +38,14 @@ class AILogic {
   };
 
   static constexpr const char* kDebugChannel = "AIDebug";
-  // Whether a debug overlay listens on the channel.
+  // Every decision's text, for a debug overlay.
+  static engine::Event<const std::string&>& AIDebug();
+  // Whether the decisions are also written on the log channel.
   static void SetDebugListening(bool listening);
+  // Whether anyone takes the texts, so that they are worth building.
   static bool DebugListening();
+  // Hands a decision's text to the overlay and the channel.
+  static void SendDebug(const std::string& text);
 
   // Null when nothing in the hand fits.
   static rules::TileRef GetTileForNextMove(rules::EMode mode, Hand hand, const rules::Table& table);

@@ -42,7 +42,7 @@ BotPlayer::Move BotPlayer::ChooseMove(rules::EMode mode, Hand hand, const rules:
     if (!tile) return {};
     return {tile, CheckBestTilePlacement(*tile, table)};
   }
-  if (AILogic::DebugListening()) engine::log::Debug(AILogic::kDebugChannel, "{}", kPlainMoveText);
+  if (AILogic::DebugListening()) AILogic::SendDebug(kPlainMoveText);
   engine::log::Debug("AI", "{}", kPlainMoveText);
   return {opponents::CheckIfMoveAvailable(hand, table), rules::EDirection::NotSet};
 }

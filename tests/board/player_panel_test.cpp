@@ -86,6 +86,19 @@ TEST_F(TurnClockTest, AnInterstitialFreezesTheFourStepsAfterIt) {
   EXPECT_EQ(clock.SecondsLeft(), 6);
 }
 
+TEST_F(TurnClockTest, AnInterstitialUpWhenTheClockStartsFreezesItsFirstSteps) {
+  auto& clock = MakeClock(10);
+  RunFor(0.75);
+  interstitial = true;
+  clock.Activated();
+  interstitial = false;
+  // The four steps after the start stand still across the turn of a second.
+  RunFor(0.55);
+  EXPECT_EQ(clock.SecondsLeft(), 10);
+  RunFor(3);
+  EXPECT_EQ(clock.SecondsLeft(), 7);
+}
+
 TEST_F(TurnClockTest, TimeInTheBackgroundCounts) {
   struct Case {
     double away;

@@ -15,6 +15,7 @@
 #include "engine/ui/layout.hpp"
 #include "foundation/variables/variable.hpp"
 #include "hud/level_ui_controller.hpp"
+#include "opponents/ai_logic.hpp"
 
 namespace hud {
 namespace {
@@ -47,10 +48,12 @@ class LevelHudTest : public engine::testing::EngineTest {
     canvasNode.Add<engine::ui::Canvas>(0).SetScreen(metrics);
     layout = std::make_unique<LevelHudLayout>(BuildLevelHud(
         kit, canvasNode, {.clock = engine.GetClock(), .clockHooks = ClockHooks(), .random = engine.GetRandom()}));
-    hud = &layout->root.Add<LevelUIController>(
-        *layout,
-        LevelUIController::Services{
-            .random = engine.GetRandom(), .coins = [] { return 1250; }, .scoreHintsEnabled = [] { return true; }});
+    hud = &layout->root.Add<LevelUIController>(*layout,
+                                               LevelUIController::Services{.random = engine.GetRandom(),
+                                                                           .coins = [] { return 1250; },
+                                                                           .scoreHintsEnabled = [] { return true; },
+                                                                           .aiDebugEnabled = [this] { return aiDebug; },
+                                                                           .changeTable = [this] { ++tableChanges; }});
     hud->Init(match, {.mode = rules::EMode::AllFives}, 150, 14, source.Token());
     Settle();
   }
@@ -100,6 +103,8 @@ class LevelHudTest : public engine::testing::EngineTest {
   LevelUIController* hud = nullptr;
   NoMatch match;
   engine::CancellationSource source;
+  bool aiDebug = false;
+  int tableChanges = 0;
 };
 
 TEST_F(LevelHudTest, ShowsTwoPanelsARunningClockAndAMessage) {
@@ -160,6 +165,20 @@ TEST_F(LevelHudTest, ANewMatchStartsWithNoMessagesFromTheLast) {
   RunFor(4);
   EXPECT_EQ(messages.Text().VisibleText(), "new");
   EXPECT_FALSE(messages.IsBusy());
+}
+
+TEST_F(LevelHudTest, EachMatchPutsOnTheTableThemeAndHearsTheMoveChoiceOnce) {
+  aiDebug = true;
+  Build({1080, 1920});
+  EXPECT_EQ(tableChanges, 1);
+  hud->Init(match, {.mode = rules::EMode::Draw}, 100, 14, source.Token());
+  EXPECT_EQ(tableChanges, 2);
+  EXPECT_EQ(opponents::AILogic::AIDebug().ListenerCount(), 1u);
+  opponents::AILogic::AIDebug().Invoke("Rule 4: Play highest matching tile 2-2");
+  EXPECT_TRUE(layout->debugConsole.GetNode().ActiveSelf());
+  EXPECT_EQ(layout->debugConsole.VisibleText(), "Rule 4: Play highest matching tile 2-2");
+  hud->Clear();
+  EXPECT_EQ(opponents::AILogic::AIDebug().ListenerCount(), 0u);
 }
 
 TEST_F(LevelHudTest, ContextMessagesNeedAPositiveDisplayTime) {

@@ -188,6 +188,20 @@ TEST_F(AILogicTest, ScoringSearchKeepsTheLastSuccessAndLaysOnlyPlayableTiles) {
   EXPECT_EQ(score, 0);
 }
 
+TEST_F(AILogicTest, AnOverlayHearsEachDecisionOnItsOwn) {
+  AILogic::SetDebugListening(false);
+  std::vector<std::string> heard;
+  {
+    auto subscription = AILogic::AIDebug().Subscribe([&](const std::string& text) { heard.push_back(text); });
+    rules::Table table(false, false, layoutRandom);
+    Lay(table, {{1, 2, Any}});
+    (void)AILogic::GetTileForNextMove(rules::EMode::Draw, HandOf({{2, 5}, {5, 6}}), table);
+  }
+  EXPECT_EQ(heard, std::vector<std::string>{"Rule 1: Play longest chain\nPlaying first in chain 2-5"});
+  EXPECT_TRUE(texts.empty());
+  EXPECT_FALSE(AILogic::DebugListening());
+}
+
 TEST_F(AILogicTest, WithoutAListenerNoTextIsBuiltButTheConsoleLinesStay) {
   AILogic::SetDebugListening(false);
   rules::Table table(false, false, layoutRandom);

@@ -154,7 +154,6 @@ void DominoesMatchMakingScreen::RevealOpponent() {
   layout_.opponentLevelText.SetText(std::to_string(opponent.level));
   Fade(layout_.waitingIndicator, 0);
   engine::tween::ScaleLocal(layout_.opponentLevel, kLevelScale, kTween).SetEase(engine::Ease::InOutSine);
-  engine::tween::PunchScale(layout_.opponentAvatarRoot, glm::vec3(0.12f), 0.4f, 6, 0.6f);
 }
 
 void DominoesMatchMakingScreen::HandBack() {
@@ -194,7 +193,7 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOffline() {
   if (services_.audio) services_.audio->PlayFoundPlayer();
   co_await engine::Delay(kFaceOff);
   if (!self) co_return;
-  engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween).SetEase(engine::Ease::OutBack);
+  engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween);
   co_await engine::Delay(kHold);
   if (!self) co_return;
   HandBack();
@@ -233,7 +232,7 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOnline() {
   if (services_.audio) services_.audio->PlayFoundPlayer();
   MoveY(l.header, kHidden);
   MoveY(l.matchText, kShown);
-  engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween).SetEase(engine::Ease::OutBack);
+  engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween);
   co_await engine::Delay(kHold);
   if (!self) co_return;
   HandBack();
