@@ -89,6 +89,8 @@ engine::Task<> BoneyardState::TileClicked(rules::TileRef tile, bool isDragging) 
   game.RemoveTileFromDeck(drawn);
   player.AddTilesToHand({drawn});
   co_await player.FlyAndSortTilesInHand({drawn}, game.Token(), kDrawFlight, 0, true);
+  // A round restarted or a match left during the flight: the draw hands on nothing.
+  if (!IsCurrent()) co_return;
   if (player.CheckIfMoveAvailable(tiles.Table())) {
     tiles.SetFaded(drawn, false);
     tiles.HideBoneyard();

@@ -55,7 +55,8 @@ engine::Task<> OpponentTurnState::Play() {
         co_await bot.MakeMove(mode, &game.SeatsBoard(), &game.DifficultyController(), token, stillCurrent);
     if (tile) {
       game.SetState(std::make_shared<TileAddedToTableState>(game, tile));
-    } else {
+    } else if (IsCurrent() && !token.IsCancelled()) {
+      // A turn left or passed meanwhile lays nothing by design; only a live turn without a tile is odd.
       engine::log::Warning("Gameplay", "NO TILES TO USE!");
     }
   }

@@ -1,5 +1,8 @@
 #include "match/states/player_turn_state.hpp"
 
+#include <algorithm>
+
+#include "board/tile.hpp"
 #include "board/tiles_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/task/frame_loop.hpp"
@@ -19,6 +22,7 @@ constexpr auto kBeforeGoldenBlocked = milliseconds(400);
 constexpr auto kTurnMessageFirstRound = milliseconds(3000);
 constexpr auto kTurnMessage = milliseconds(5000);
 constexpr int kTutorialDelayMs = 500;
+constexpr float kHintLift = 0.3f;
 }  // namespace
 
 engine::Task<> PlayerTurnState::Start() {
@@ -49,7 +53,7 @@ engine::Task<> PlayerTurnState::Start() {
   ui.EnablePowerups();
   auto* tutorial = game.TutorialController();
   while (tutorial && tutorial->IsPowerupTutorialActive()) co_await engine::NextFrame();
-  co_await ShowAllFivesHint();
+  if (IsCurrent()) co_await ShowAllFivesHint();
 }
 
 engine::Task<> PlayerTurnState::RunTutorialStep(engine::CancellationToken token) {
@@ -68,7 +72,9 @@ engine::Task<> PlayerTurnState::DisplayDelayedContextMessage(std::shared_ptr<Pla
   auto& game = self->Gameplay();
   auto wait = game.Profile().RoundsStarted() == 1 ? kTurnMessageFirstRound : kTurnMessage;
   co_await engine::Delay(wait, game.LifetimeToken());
-  if (self->IsCurrent() && !self->inputBlocked_) game.ContextMessagesController().ShowMessage("player_turn", "");
+  // A controller switched off meanwhile ends the nudge, as if the wait had been stopped with it.
+  if (game.ActiveAndEnabled() && self->IsCurrent() && !self->inputBlocked_)
+    game.ContextMessagesController().ShowMessage("player_turn", "");
 }
 
 engine::Task<> PlayerTurnState::ShowAllFivesHint() {
@@ -81,7 +87,9 @@ engine::Task<> PlayerTurnState::ShowAllFivesHint() {
     for (const auto& end : tiles.Table().CalculatePoints(*tile)) {
       if (end.Points == 0 || end.Points % 5 != 0) continue;
       glm::vec3 position = tiles.WorldPosition(tile);
-      position.z -= 0.3f;
+      position.z -= kHintLift;
+      // Nearer the camera, the tile shows above the tutorial's shade.
+      if (auto* view = tiles.TileOf(*tile)) view->GetNode().SetWorldPosition(position);
       game.UIController().AdditionalTutorialStep(position);
       shown->SetValue(true);
       co_return;
@@ -89,8 +97,19 @@ engine::Task<> PlayerTurnState::ShowAllFivesHint() {
   }
 }
 
+// A drag that this turn does not place goes back to its slot in the hand.
+void PlayerTurnState::SnapBack(const rules::TileRef& tile) {
+  const auto& hand = Gameplay().Human().Tiles();
+  if (std::find(hand.begin(), hand.end(), tile) == hand.end()) return;
+  auto* view = Gameplay().TilesController().TileOf(*tile);
+  if (view && glm::distance(view->GetNode().WorldPosition(), view->StartPos()) > 1e-3f) view->DropTile();
+}
+
 engine::Task<> PlayerTurnState::TileClicked(rules::TileRef tile, bool isDragging) {
-  if (inputBlocked_) co_return;
+  if (inputBlocked_) {
+    SnapBack(tile);
+    co_return;
+  }
   co_await State::TileClicked(tile, isDragging);
   auto& game = Gameplay();
   auto& tiles = game.TilesController();
@@ -99,7 +118,11 @@ engine::Task<> PlayerTurnState::TileClicked(rules::TileRef tile, bool isDragging
     co_return;
   }
   if (game.CurrentGameplaySettings().DoubleTapEnabled() && !isDragging && tiles.HandleTilePicker(tile, true)) co_return;
-  if (!IsCurrent() || !tiles.CheckMove(tile)) co_return;
+  if (!IsCurrent()) {
+    SnapBack(tile);
+    co_return;
+  }
+  if (!tiles.CheckMove(tile)) co_return;
   AddToTable(tile);
   co_await engine::Delay(kBeforeEmoji, game.Token());
   if (tiles.Table().TilesOnTableCount() > 1 && game.EmojiAI()) game.EmojiAI()->PlayerMove();

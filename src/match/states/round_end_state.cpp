@@ -57,12 +57,17 @@ engine::Task<> RoundEndState::Start() {
   game.ContextMessagesController().ShowMessage("scores_summary", "");
   co_await engine::Delay(kScoresSummary, token);
   co_await game.TilesController().RoundEndAnimation(token);
+  // A round restarted or a match left meanwhile is not this round: it scores and closes nothing.
+  if (!IsCurrent()) co_return;
   Tally tally;
   co_await CountHands(tally, token);
   if (game.AddDominoScore()) co_await AddDominoBonus(tally);
+  if (!IsCurrent()) co_return;
   tally.winner = tally.botPointsInHand < tally.playerPointsInHand ? &game.Bot() : &game.Human();
   if (!TakeAllFivesWinner(tally)) co_await ScoreWinner(tally);
+  if (!IsCurrent()) co_return;
   if (tally.winner->IsBotPlayer()) co_await RunOffers(tally);
+  if (!IsCurrent()) co_return;
   DecideByTarget(tally);
   Finish(tally);
   if (tally.winner->Points() < game.Mode().CurrentScoreToWin()) co_await engine::Delay(kAfterRoundSummary, token);
@@ -117,6 +122,7 @@ engine::Task<> RoundEndState::ScoreWinner(Tally& tally) {
   auto& ui = game.UIController();
   bool botWon = tally.winner->IsBotPlayer();
   co_await ui.FlyPointsToPlayerPanel(tally.winner->Id(), botWon ? tally.playerPoints : tally.botPoints);
+  if (!IsCurrent()) co_return;
   ui.HidePoints(botWon ? tally.botPoints : tally.playerPoints, kHideLoserLabel);
   game.AudioController().PlayPoints1();
   tally.winner->AddPoints(std::max(tally.botPointsInHand, tally.playerPointsInHand));
@@ -128,11 +134,11 @@ engine::Task<> RoundEndState::RunOffers(Tally& tally) {
   auto& settings = game.CurrentGameplaySettings();
   auto& ui = game.UIController();
   if (settings.StealPointsConfig().active) {
-    if (!co_await ui.StealPointsCheckState()) co_return;
+    if (!co_await ui.StealPointsCheckState() || !IsCurrent()) co_return;
     DecideAgainFromRoundPoints(tally);
     if (game.Human().Points() >= game.Mode().CurrentScoreToWin()) tally.winner = &game.Human();
   } else if (settings.DestroyDominoConfig().active) {
-    if (!co_await ui.DestroyDominoCheckState()) co_return;
+    if (!co_await ui.DestroyDominoCheckState() || !IsCurrent()) co_return;
     DecideAgainFromRoundPoints(tally);
   } else {
     co_return;

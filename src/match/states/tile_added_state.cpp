@@ -31,13 +31,16 @@ engine::Task<> TileAddedToTableState::Start() {
   game.StopPlayerTimer(game.CurrentPlayerId());
   auto& player = game.GetPlayer(game.CurrentPlayerId());
   co_await Animate(player, token);
+  // A round restarted or a match left meanwhile has seats of its own: this tile scores and hands on nothing.
+  if (!IsCurrent()) co_return;
   if (game.Mode().Mode() == EMode::AllFives || tile_->IsGolden()) co_await Score(player);
+  if (!IsCurrent()) co_return;
   if (tile_->IsGolden()) {
     game.SetState(std::make_shared<PlayerTurnState>(game, true));
     co_return;
   }
   co_await engine::Delay(kBeforeNextMove, token);
-  game.NextMove();
+  if (IsCurrent()) game.NextMove();
 }
 
 engine::Task<> TileAddedToTableState::Animate(opponents::Player& player, engine::CancellationToken token) {
@@ -74,14 +77,16 @@ engine::Task<> TileAddedToTableState::Score(opponents::Player& player) {
   auto& game = Gameplay();
   auto& ui = game.UIController();
   bool isBot = player.IsBotPlayer();
+  int playerId = player.Id();
   game.ContextMessagesController().ShowMessage(isBot ? "all_fives_score_opponent" : "all_fives_score_player",
                                                std::to_string(points));
   auto position = game.TilesController().AllFivesPointPosition(tile_);
   PointsLabel label = co_await ui.CreateFlyingPointsLabel(points, position, isBot, kLabelDelayMs);
-  co_await ui.FlyPointsToPlayerPanel(player.Id(), label);
+  co_await ui.FlyPointsToPlayerPanel(playerId, label);
+  if (!IsCurrent()) co_return;
   game.AudioController().PlayPoints1();
   player.AddPoints(points);
-  ui.SetPoints(player.Id(), player.Points(), game.Mode().CurrentScoreToWin(), true);
+  ui.SetPoints(playerId, player.Points(), game.Mode().CurrentScoreToWin(), true);
 }
 
 }  // namespace match
