@@ -1,6 +1,7 @@
 #include "match/gameplay_system.hpp"
 
 #include "board/hand_view.hpp"
+#include "board/tile.hpp"
 #include "board/tiles_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/task/frame_loop.hpp"
@@ -57,6 +58,7 @@ void GameplaySystem::OnFSMDisabled() {
 
 void GameplaySystem::Init() {
   isAutoplay_ = false;
+  parts_.clock.SetTimeScale(1);
   auto& settings = parts_.settings;
   if (settings.IsTournament && parts_.tournament) parts_.tournament->StartTournamentMatch();
   parts_.events.onMatchStartLogEvent.Invoke();
@@ -244,7 +246,7 @@ void GameplaySystem::Timeout() {
 
 void GameplaySystem::OnTileClicked(rules::TileRef tile, bool isDragging) {
   if (!CurrentState()) return;
-  Forward(CurrentStatePtr(), std::move(tile), isDragging).Detach();
+  Forward(engine::Handle<GameplaySystem>(this), CurrentStatePtr(), std::move(tile), isDragging).Detach();
 }
 
 void GameplaySystem::OnPickerUsed(rules::TileRef tile, rules::EDirection direction) {
@@ -253,8 +255,19 @@ void GameplaySystem::OnPickerUsed(rules::TileRef tile, rules::EDirection directi
   ForwardPicker(CurrentStatePtr(), std::move(tile), direction).Detach();
 }
 
-engine::Task<> GameplaySystem::Forward(std::shared_ptr<State> state, rules::TileRef tile, bool isDragging) {
-  co_await state->TileClicked(std::move(tile), isDragging);
+engine::Task<> GameplaySystem::Forward(engine::Handle<GameplaySystem> self, std::shared_ptr<State> state,
+                                       rules::TileRef tile, bool isDragging) {
+  co_await state->TileClicked(tile, isDragging);
+  // Whatever state took it, a tile dragged and not laid goes back to its place in the hand.
+  if (self && isDragging) self->SnapBackToHand(tile);
+}
+
+void GameplaySystem::SnapBackToHand(const rules::TileRef& tile) {
+  if (players_.empty()) return;
+  const auto& hand = Human().Tiles();
+  if (std::find(hand.begin(), hand.end(), tile) == hand.end()) return;
+  auto* view = parts_.tilesController.TileOf(*tile);
+  if (view && glm::distance(view->GetNode().WorldPosition(), view->StartPos()) > 1e-3f) view->DropTile();
 }
 
 engine::Task<> GameplaySystem::ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile, rules::EDirection dir) {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
 #include "foundation/events/game_event.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/ui/ui_state.hpp"
@@ -68,6 +70,8 @@ struct MatchScreens {
 // Everything the controller is handed; all of it outlives the match.
 struct GameplayParts {
   engine::Random& random;
+  engine::Clock& clock;
+  engine::Input& input;
   DominoesGameplaySettings& settings;
   board::DominoesTilesController& tilesController;
   std::array<board::HandView*, 2> handControllers{};  // the human's, then the bot's
@@ -145,6 +149,8 @@ class GameplaySystem : public StateMachine {
   void OnExitEvent();
   engine::Task<> ExitAction();
 
+  // A tile of the human let go away from its slot and not laid goes back there.
+  void SnapBackToHand(const rules::TileRef& tile);
   // Drops a tile being dragged when a screen opens over the match.
   void DropTileDuringStateChange();
 
@@ -176,6 +182,7 @@ class GameplaySystem : public StateMachine {
   std::vector<std::function<void()>> TimerEnd;
 
  protected:
+  void EnableMultiTouch() override { parts_.input.SetMultiTouch(true); }
   void OnFSMEnabled() override;
   void OnFSMDisabled() override;
 
@@ -192,7 +199,8 @@ class GameplaySystem : public StateMachine {
                                    engine::CancellationToken token);
   void DealHand(opponents::Player& player, int seat, const std::vector<rules::TileRef>& values);
   engine::Task<> FinishRestart(engine::CancellationToken token);
-  static engine::Task<> Forward(std::shared_ptr<State> state, rules::TileRef tile, bool isDragging);
+  static engine::Task<> Forward(engine::Handle<GameplaySystem> self, std::shared_ptr<State> state, rules::TileRef tile,
+                                bool isDragging);
   static engine::Task<> ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile, rules::EDirection dir);
 
   GameplayParts parts_;

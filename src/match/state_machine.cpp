@@ -35,6 +35,7 @@ void StateMachine::CreateCancelationToken() {
 
 void StateMachine::OnEnable() {
   CreateCancelationToken();
+  EnableMultiTouch();
   OnFSMEnabled();
 }
 

@@ -39,6 +39,8 @@ class StateMachine : public engine::Component {
   virtual void OnFSMEnabled() {}
   virtual void OnFSMDisabled() {}
 
+  // Every match plays with more than one finger (the pinch of the table).
+  virtual void EnableMultiTouch() {}
   void OnEnable() override;
   void OnDisable() override;
 

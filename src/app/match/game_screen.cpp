@@ -208,6 +208,8 @@ void GameScreen::BuildController(engine::Node& root) {
   node.SetActive(false);
   parts_->gameplay = &node.Add<match::GameplaySystem>(
       match::GameplayParts{.random = engine.GetRandom(),
+                           .clock = engine.GetClock(),
+                           .input = engine.GetInput(),
                            .settings = hub_->Settings(),
                            .tilesController = *parts_->tiles,
                            .handControllers = {parts_->playerHand, parts_->botHand},

@@ -35,4 +35,17 @@ class ExitLevelState : public State {
   engine::Task<> Start() override;
 };
 
+// Two states that hold nothing of their own; no flow of the match sets them.
+class RemoveDominoState : public State {
+ public:
+  using State::State;
+  std::string_view Name() const override { return "RemoveDominoState"; }
+};
+
+class StealPointsState : public State {
+ public:
+  using State::State;
+  std::string_view Name() const override { return "StealPointsState"; }
+};
+
 }  // namespace match

@@ -97,19 +97,8 @@ engine::Task<> PlayerTurnState::ShowAllFivesHint() {
   }
 }
 
-// A drag that this turn does not place goes back to its slot in the hand.
-void PlayerTurnState::SnapBack(const rules::TileRef& tile) {
-  const auto& hand = Gameplay().Human().Tiles();
-  if (std::find(hand.begin(), hand.end(), tile) == hand.end()) return;
-  auto* view = Gameplay().TilesController().TileOf(*tile);
-  if (view && glm::distance(view->GetNode().WorldPosition(), view->StartPos()) > 1e-3f) view->DropTile();
-}
-
 engine::Task<> PlayerTurnState::TileClicked(rules::TileRef tile, bool isDragging) {
-  if (inputBlocked_) {
-    SnapBack(tile);
-    co_return;
-  }
+  if (inputBlocked_) co_return;
   co_await State::TileClicked(tile, isDragging);
   auto& game = Gameplay();
   auto& tiles = game.TilesController();
@@ -118,11 +107,7 @@ engine::Task<> PlayerTurnState::TileClicked(rules::TileRef tile, bool isDragging
     co_return;
   }
   if (game.CurrentGameplaySettings().DoubleTapEnabled() && !isDragging && tiles.HandleTilePicker(tile, true)) co_return;
-  if (!IsCurrent()) {
-    SnapBack(tile);
-    co_return;
-  }
-  if (!tiles.CheckMove(tile)) co_return;
+  if (!IsCurrent() || !tiles.CheckMove(tile)) co_return;
   AddToTable(tile);
   co_await engine::Delay(kBeforeEmoji, game.Token());
   if (tiles.Table().TilesOnTableCount() > 1 && game.EmojiAI()) game.EmojiAI()->PlayerMove();

@@ -27,7 +27,6 @@ class PlayerTurnState : public State {
   static engine::Task<> DisplayDelayedContextMessage(std::shared_ptr<PlayerTurnState> self);
   engine::Task<> ShowAllFivesHint();
   void AddToTable(const rules::TileRef& tile);
-  void SnapBack(const rules::TileRef& tile);
 
   bool returnFromBoneyard_;
   bool inputBlocked_ = false;
