@@ -18,8 +18,19 @@ constexpr float kBotRowBelow = 70;
 // The table area leaves room for both rows.
 constexpr glm::vec4 kTableInsets{30, kBottomBar + 280, 30, kTopBar + 140};
 constexpr glm::vec2 kPanelSize{1000, 700};
+// The panel's picture reaches below the two rows of tiles, whose slots are fixed around the root,
+// and the open-end icons sit in that band, clear of the tiles. It is opaque: the table's tiles
+// under it must not show through among the boneyard's.
+constexpr glm::vec2 kPanelPictureCentre{0, -40};
+constexpr glm::vec2 kPanelPictureSize{1000, 720};
 constexpr float kIconSize = 96;
 constexpr float kIconStep = 120;
+constexpr float kIconBottomMargin = 24;
+// The panel and its icons lie this far nearer the camera than the table, in canvas units, so that
+// the depth of the table's tiles does not cut holes in them.
+constexpr float kPanelLift = 40;
+// The dark panel's look over the felt, but opaque.
+constexpr engine::Color kPanelColour = engine::Color::Hex(0x11504a);
 
 const std::array<engine::SpriteFrame, 7> kPips{art::board::pips_0, art::board::pips_1, art::board::pips_2,
                                                art::board::pips_3, art::board::pips_4, art::board::pips_5,
@@ -38,7 +49,9 @@ engine::Node& TableRect(engine::Node& parent) {
 }
 
 BoneyardMatch& Icon(engine::Node& panel, int direction) {
-  const glm::vec2 at{(static_cast<float>(direction) - 1.5f) * kIconStep, kPanelSize.y * 0.5f - 70};
+  const float bottom = kPanelPictureCentre.y - kPanelPictureSize.y * 0.5f;
+  const glm::vec2 at{(static_cast<float>(direction) - 1.5f) * kIconStep,
+                     bottom + kIconBottomMargin + kIconSize * 0.5f + 8};
   auto& badge = widgets::Picture(panel, "end_" + std::to_string(direction), art::ui::pill,
                                  Place::Centre(at, {kIconSize + 16, kIconSize + 16}), widgets::palette::kShade);
   auto& icon = widgets::Picture(badge.GetNode(), "value", kPips[0], Place::Fill({8, 8, 8, 8}));
@@ -75,7 +88,9 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   table.SetLocalScale(kTableParentScale);
 
   auto& boneyard = widgets::Add(parent, "boneyard", Place::Centre({0, 0}, kPanelSize));
-  widgets::Picture(boneyard, "panel", art::ui::panel, Place::Fill(), widgets::palette::kShade);
+  boneyard.SetSortingOrder(kBoneyardPanelOrder);
+  widgets::Picture(boneyard, "panel", art::ui::card, Place::Centre(kPanelPictureCentre, kPanelPictureSize),
+                   kPanelColour);
   std::array<BoneyardMatch*, 4> icons{};
   for (int d = 0; d < 4; ++d) icons[static_cast<size_t>(d)] = &Icon(boneyard, d);
   auto& tiles = parent.AddChild("boneyard_tiles");
@@ -90,6 +105,10 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   botHolder.SetLocalScale(kHolderScale);
 
   parent.ApplyLayout();
+  for (size_t i = 0; i < boneyard.ChildCount(); ++i) {
+    auto& child = boneyard.Child(i);
+    child.SetLocalPosition({glm::vec2(child.LocalPosition()), -kPanelLift});
+  }
   const glm::vec3 centre = rect.WorldPosition();
   move.SetWorldPosition(centre);
   boneyard.SetWorldPosition({kBoneyardRestX, centre.y, boneyard.WorldPosition().z});

@@ -48,6 +48,11 @@ inline constexpr float kBoneyardRestX = 9;
 inline constexpr int kTileShadowOrder = 1;
 inline constexpr int kTileOrder = 2;
 inline constexpr int kTileOverlayOrder = 3;
+// The open boneyard panel covers the table: its picture and icons draw over the table's tiles, and
+// every tile off the table (in the panel, in flight or in a hand) draws over the panel, its three
+// orders raised by this much.
+inline constexpr int kBoneyardPanelOrder = 4;
+inline constexpr int kOffTableOrders = 4;
 
 // `parent` is a canvas-sized rectangle of the match screen.
 BoardScene BuildBoard(widgets::Kit& kit, engine::Node& parent);

@@ -158,7 +158,9 @@ void Tile::Shake(float delay) {
 
 namespace {
 
-engine::Task<> ShakeJumpAfter(engine::Handle<Tile> self, int delay, engine::CancellationToken token, glm::vec2 tilt) {
+// The tilt is drawn once the wait is over, so a cancelled jump draws nothing.
+engine::Task<> ShakeJumpAfter(engine::Handle<Tile> self, int delay, engine::CancellationToken token,
+                              engine::Random* random) {
   try {
     co_await engine::Delay(delay, token);
   } catch (const engine::OperationCancelled& cancelled) {
@@ -168,7 +170,9 @@ engine::Task<> ShakeJumpAfter(engine::Handle<Tile> self, int delay, engine::Canc
   if (!self) co_return;
   auto& node = self->GetNode();
   const glm::vec3 euler = node.LocalEuler();
-  engine::tween::RotateWorld(node, {euler.x + tilt.x, euler.y + tilt.y, euler.z}, kShakeSeconds)
+  const auto tiltX = static_cast<float>(random->Range(0, kShakeTiltEnd));
+  const auto tiltY = static_cast<float>(random->Range(0, kShakeTiltEnd));
+  engine::tween::RotateWorld(node, {euler.x + tiltX, euler.y + tiltY, euler.z}, kShakeSeconds)
       .Loops(2, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::OutQuad);
   engine::tween::ScaleLocal(node, node.LocalScale() * kShakeJumpScale, kShakeSeconds).Loops(2, engine::LoopType::Yoyo);
@@ -178,9 +182,7 @@ engine::Task<> ShakeJumpAfter(engine::Handle<Tile> self, int delay, engine::Canc
 
 engine::Task<> Tile::ShakeJump(int delay) {
   engine::TweenSystem::Current().Kill(GetNode(), true);
-  const glm::vec2 tilt{static_cast<float>(random_.Range(0, kShakeTiltEnd)),
-                       static_cast<float>(random_.Range(0, kShakeTiltEnd))};
-  return ShakeJumpAfter(engine::Handle<Tile>(this), delay, cancellationToken_, tilt);
+  return ShakeJumpAfter(engine::Handle<Tile>(this), delay, cancellationToken_, &random_);
 }
 
 glm::vec3 Tile::GetAllFivesPointPosition() const { return GetNode().WorldPosition(); }

@@ -16,25 +16,25 @@ constexpr float kDestroyAfterSeconds = 0.15f;
 // Face down, as a tile waits in the boneyard.
 const glm::vec3 kFaceDown{-90, 0, 180};
 
-// Keeps the tile's meshes in an order of meshes alone, so that all tiles batch together.
-Tile& SortForBatching(Tile& tile) {
-  tile.GetNode().SetSortingOrder(kTileOrder);
+bool Holds(const std::vector<rules::TileRef>& list, const rules::TileValue& value) {
+  return std::ranges::any_of(list, [&](const rules::TileRef& t) { return t.get() == &value; });
+}
+
+}  // namespace
+
+// Keeps the tile's meshes in an order of meshes alone, so that all tiles of a place batch together.
+Tile& DominoesTilesController::SetDrawOrders(Tile& tile, int offset) {
+  tile.GetNode().SetSortingOrder(kTileOrder + offset);
   std::vector<engine::Image*> pictures;
   tile.GetNode().GetInChildren(pictures, true);
   engine::Node& shadow = tile.PrefabHandler().Shadow();
   for (auto* picture : pictures) {
     auto& node = picture->GetNode();
     const bool isShadow = node.Parent() == &shadow || &node == &shadow;
-    (isShadow ? shadow : node).SetSortingOrder(isShadow ? kTileShadowOrder : kTileOverlayOrder);
+    (isShadow ? shadow : node).SetSortingOrder((isShadow ? kTileShadowOrder : kTileOverlayOrder) + offset);
   }
   return tile;
 }
-
-bool Holds(const std::vector<rules::TileRef>& list, const rules::TileValue& value) {
-  return std::ranges::any_of(list, [&](const rules::TileRef& t) { return t.get() == &value; });
-}
-
-}  // namespace
 
 DominoesTilesController::DominoesTilesController(TilesControllerSetup setup)
     : scene_(setup.scene),
@@ -85,7 +85,7 @@ Tile& DominoesTilesController::CreateTile(rules::TileRef value, engine::Cancella
       themesHandler_.ShadowMaterial(), themesHandler_.LockedMaterial(),
       [this](Tile& t, bool dragging) { TileClicked(t, dragging); }, [this](Tile& t) { OnTileDrag(t); },
       [this](Tile& t) { OnTileDrop(t); }, std::move(token));
-  PlaceNew(SortForBatching(tile));
+  PlaceNew(SetDrawOrders(tile, kOffTableOrders));
   tile.ShowShadow(true, 0).Detach();
   return tile;
 }
@@ -95,7 +95,7 @@ Tile& DominoesTilesController::CreateGoldenTile(engine::CancellationToken token)
   tile.InitGoldTile(mainCamera_, rules::MakeGoldenTile(), std::move(token),
                     [this](Tile& t, bool dragging) { TileClicked(t, dragging); });
   extraTiles_.emplace_back(&tile);
-  return PlaceNew(SortForBatching(tile));
+  return PlaceNew(SetDrawOrders(tile, kOffTableOrders));
 }
 
 Tile* DominoesTilesController::TileOf(const rules::TileValue& value) const {

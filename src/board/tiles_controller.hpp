@@ -143,6 +143,8 @@ class DominoesTilesController : public engine::Component, private rules::TableBo
   void ShakeOthers(const Tile& placed, int fromMs);
   void ShowIcons();
   static void StopAll(Tile& tile, bool complete);
+  // Puts the tile's meshes and pictures in the orders of the table (offset 0) or of the tiles off it.
+  static Tile& SetDrawOrders(Tile& tile, int offset);
   rules::TableBoard* AsBoard() { return this; }
 
   BoardScene scene_;

@@ -52,6 +52,7 @@ engine::Task<> DominoesTilesController::AnimateTileToTable(rules::TileRef tile, 
   StopAll(*view, true);
   view->DisableCollider();
   view->GetNode().SetParent(scene_.tableParent, true);
+  SetDrawOrders(*view, 0);
   const Seat* seat = SeatOf(playerId);
   if (table_->TilesOnTableCount() == 1 && seat && seat->IsBotPlayer())
     co_await engine::Delay(kBotFirstTileWaitMs, token);
@@ -88,6 +89,7 @@ engine::Task<> DominoesTilesController::AnimateSpinnerTile(rules::TileRef tile, 
   auto& node = view->GetNode();
   view->PlayParticlesSparks();
   node.SetParent(scene_.tableParent, true);
+  SetDrawOrders(*view, 0);
   StopAll(*view, true);
   view->DisableCollider();
   engine::tween::ScaleLocal(node, glm::vec3(node.LocalScale().x * 3), 0.4f);
@@ -120,6 +122,7 @@ engine::Task<> DominoesTilesController::AnimateLastTile(rules::TileRef tile, eng
   auto& node = view->GetNode();
   view->PlayParticlesSparks();
   node.SetParent(scene_.tableParent, true);
+  SetDrawOrders(*view, 0);
   StopAll(*view, true);
   view->DisableCollider();
   engine::tween::ScaleLocal(node, glm::vec3(node.LocalScale().x * 3), 0.4f);

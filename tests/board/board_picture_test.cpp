@@ -1,5 +1,6 @@
 // Draws a dealt round at 9:21, 9:16 and 3:4 into board_*.png beside the test program, to be looked
-// at: a crowded All Fives table with its spinner, and a hand of fifteen under the open boneyard. The
+// at: a crowded All Fives table with its spinner, a hand of fifteen under the open boneyard, and the
+// boneyard opened for the bot over a table with open ends, its icons showing. The
 // checks hold what a picture shows at a glance: every tile on screen and few draw calls.
 #include <fmt/format.h>
 
@@ -66,6 +67,16 @@ TEST_P(BoardPictureTest, HandOfFifteenAndTheOpenBoneyard) {
   world->Run(world->tiles->ShowBoneyard(true, world->deck.GetTiles(), {}));
   world->Frames(60);
   Shoot("boneyard");
+}
+
+TEST_P(BoardPictureTest, TheOpenBoneyardWithTheIconsOfTheOpenEnds) {
+  world->LayTable(3);
+  world->Deal(world->human, world->deck.DrawTilesFromDeck(7));
+  world->Deal(world->bot, world->deck.DrawTilesFromDeck(7));
+  world->tiles->SortTileOnBoneyard(world->deck, true);
+  world->Run(world->tiles->ShowBoneyard(false, world->deck.GetTiles(), {}));
+  world->Frames(60);
+  Shoot("draw");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardPictureTest,
