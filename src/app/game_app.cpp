@@ -137,6 +137,8 @@ void GameApp::BuildPopups(engine::Node& canvas) {
 void GameApp::BackWithoutPopup() {
   // On home the back key asks before quitting; elsewhere screens handle it themselves.
   if (services_->ui.CurrentState() == &services_->states.home) services_->states.quit.Activate();
+  // In a match it asks whether to leave, as the home button does.
+  if (services_->ui.CurrentState() == &services_->states.game) scene_->game->Back();
 }
 
 void GameApp::ShowNotice(const std::string& title, const std::string& message) {

@@ -134,7 +134,8 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
       .root = root,
       .kit = kit,
       .playerPanels = {&player, &opponent},
-      .uiButtons = {&home.node},
+      // The buttons that wait for a state to show them; home stays, so a match can always be left.
+      .uiButtons = {},
       .homeButton = home,
       .modeText = *mode,
       .goalText = *goal,

@@ -24,6 +24,12 @@
 
 namespace app {
 
+namespace {
+// Above the board's tiles, which draw in the orders below these.
+constexpr int kHudOrder = 10;
+constexpr int kOverlayOrder = 20;
+}  // namespace
+
 // The opponent's replies and the human's panel, as the match asks for them.
 class EmojiReplies : public match::EmojiReactions {
  public:
@@ -85,11 +91,15 @@ GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canv
   auto& content = widgets::Add(root, "Content", widgets::Place::Fill());
   BuildBoard(content);
   BuildHud(content);
-  BuildSummary(canvas);
+  // The HUD draws over the tiles, and the match's screens and popups over both.
+  parts_->hudLayout->root.SetSortingOrder(kHudOrder);
+  auto& over = widgets::Add(canvas, "match_overlays", widgets::Place::Fill());
+  over.SetSortingOrder(kOverlayOrder);
+  BuildSummary(over);
   BuildController(content);
   root.Add<foundation::UIBehaviour>(services.ui, std::vector<const foundation::UIStateBase*>{&services.states.game});
-  BuildPopups(canvas);
-  BuildMatchmaking(canvas);
+  BuildPopups(over);
+  BuildMatchmaking(over);
   auto& settings = hub_->Settings();
   settings.gameState = &services.states.game;
   stateChanges_ = services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
@@ -285,6 +295,10 @@ void GameScreen::StartMatchmaking() {
           .playerAvatar = profile.AvatarSprite(),
           .opponent = [opponent] { return Screen::Opponent{opponent->OpponentName(), opponent->OpponentAvatar(), 1}; },
           .downloadPhoto = [] {}});
+}
+
+void GameScreen::Back() {
+  if (matchRunning_) parts_->gameplay->HomeButtonAction();
 }
 
 bool GameScreen::SummaryShowing() const { return services_.ui.CurrentState() == &parts_->summaryState; }

@@ -43,6 +43,8 @@ class GameScreen {
 
   // A mode chosen on home, to be played online or not.
   void Play(rules::EMode mode, bool online);
+  // The back key during a match.
+  void Back();
   // The driver's view of the running match.
   nlohmann::json Report() const;
 
