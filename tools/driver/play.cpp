@@ -35,12 +35,9 @@ const json* FirstFitting(const json& match) {
   return nullptr;
 }
 
-// Where a dragged tile is let go: beside the end it fits, or the table's middle.
-glm::vec2 DropPoint(const json& match, glm::vec2 screen) {
-  const auto& table = match["table"];
-  if (table.empty()) return {screen.x / 2, screen.y * 0.45f};
-  return Centre(table.back()["rect"]);
-}
+// Where a dragged tile is let go: the middle of the table, well away from the hand; the table lays it
+// at the accepting end nearest to it.
+glm::vec2 DropPoint(glm::vec2 screen) { return {screen.x / 2, screen.y * 0.42f}; }
 
 }  // namespace
 
@@ -63,7 +60,7 @@ std::optional<std::string> Driver::PlayStep(bool byDrag) {
     if (const json* tile = FirstFitting(match)) {
       glm::vec2 from = Centre((*tile)["rect"]);
       if (byDrag) {
-        Drag(from, DropPoint(match, ScreenSize()), 0.5);
+        Drag(from, DropPoint(ScreenSize()), 0.5);
       } else {
         Tap(from);
       }

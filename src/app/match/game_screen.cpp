@@ -66,7 +66,7 @@ struct GameScreen::Parts {
   hud::LevelUIController* hud = nullptr;
   std::unique_ptr<hud::ContextMessagesController> messages;
   std::unique_ptr<hud::PlainSummary> summary;
-  opponents::EmojiHelper emojiHelper;
+  std::unique_ptr<opponents::EmojiHelper> emojiHelper;
   opponents::EmojiController* playerEmoji = nullptr;
   opponents::EmojiController* opponentEmoji = nullptr;
   EmojiReplies* emoji = nullptr;
@@ -174,19 +174,23 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
 
 void GameScreen::BuildEmoji() {
   auto& match = services_.Match();
+  // Each icon has a sound of the game's set: a chime, a rattle, a sigh of a tile, a bright pick.
+  auto& audio = services_.Audio();
+  parts_->emojiHelper = std::make_unique<opponents::EmojiHelper>(std::array<foundation::AudioData*, 4>{
+      &audio.rewardEffect, &audio.shake, &audio.dominoHide2, &audio.unlockedItem});
   auto isOnline = [this] { return hub_->Settings().IsOnline(); };
   auto& panels = parts_->hudLayout->playerPanels;
   parts_->playerEmoji = &panels[0]->GetNode().Add<opponents::EmojiController>(
       kit_, opponents::EmojiController::Setup{
                 .emojisEnabled = match.emojisEnabled,
                 .isOnline = isOnline,
-                .emojiHelper = parts_->emojiHelper,
+                .emojiHelper = *parts_->emojiHelper,
                 .avatar = panels[0]->AvatarToScaleUp(),
                 .send = [this](auto type, auto icon, auto text) { SendEmoji(type, icon, text); }});
   parts_->opponentEmoji = &panels[1]->GetNode().Add<opponents::EmojiController>(
       kit_, opponents::EmojiController::Setup{.emojisEnabled = match.emojisEnabled,
                                               .isOnline = isOnline,
-                                              .emojiHelper = parts_->emojiHelper,
+                                              .emojiHelper = *parts_->emojiHelper,
                                               .avatar = panels[1]->AvatarToScaleUp(),
                                               .bubbleOffset = {-250, -120}});
 }
