@@ -78,7 +78,10 @@ class FollowPosition : public engine::Component {
 }  // namespace
 
 BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
-  widgets::Picture(parent, "felt", art::board::felt, Place::Fill());
+  auto& felt = widgets::Picture(parent, "felt", art::board::felt, Place::Fill());
+  // The theme's light and shade over its surface; hidden until a theme gives one.
+  auto& feltOverlay = widgets::Picture(parent, "felt_overlay", art::board::felt, Place::Fill());
+  feltOverlay.GetNode().SetActive(false);
   auto& rect = TableRect(parent);
   auto& move = parent.AddChild("table_move");
   auto& pinchMove = move.AddChild("pinch_move");
@@ -114,8 +117,8 @@ BoardScene BuildBoard(widgets::Kit& /*kit*/, engine::Node& parent) {
   boneyard.SetWorldPosition({kBoneyardRestX, centre.y, boneyard.WorldPosition().z});
   boneyard.SetActive(false);
   tiles.Add<FollowPosition>(boneyard);
-  return {table,    zoom,       move,         pinchZoom, pinchMove, rect, tiles,
-          boneyard, playerHand, playerHolder, botHand,   botHolder, icons};
+  return {table,      zoom,         move,    pinchZoom, pinchMove, rect, tiles,      boneyard,
+          playerHand, playerHolder, botHand, botHolder, icons,     felt, feltOverlay};
 }
 
 }  // namespace board

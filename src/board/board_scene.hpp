@@ -6,6 +6,7 @@
 #include <array>
 
 #include "board/boneyard_match.hpp"
+#include "engine/render/image.hpp"
 #include "engine/scene/node.hpp"
 #include "widgets/kit.hpp"
 
@@ -29,6 +30,9 @@ struct BoardScene {
   engine::Node& botHolder;
   // Indexed by direction: North, East, South, West.
   std::array<BoneyardMatch*, 4> boneyardMatch;
+  // The table's surface, dressed in the chosen table theme.
+  engine::Image& felt;
+  engine::Image& feltOverlay;
 };
 
 // Scale of the parent of the placed tiles: with the resting zoom a table tile is about 150 canvas

@@ -5,6 +5,7 @@
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
 #include "board/built_in_themes.hpp"
+#include "board/hud_themes_handler.hpp"
 #include "board/player_hand_controller.hpp"
 #include "board/themes_handler.hpp"
 #include "board/tiles_controller.hpp"
@@ -51,6 +52,7 @@ class EmojiReplies : public match::EmojiReactions {
 struct GameScreen::Parts {
   foundation::IntVariable tileTheme;
   foundation::IntVariable tilePreview;
+  foundation::IntVariable tableTheme;
   foundation::UIStatePopup summaryState{"summary"};
   foundation::UIStatePopup exitState{"exit_match_popup"};
   foundation::UIStatePopup timeoutState{"timeout_popup"};
@@ -58,6 +60,7 @@ struct GameScreen::Parts {
   std::unique_ptr<foundation::AssetDelivery> themeDelivery;
   std::unique_ptr<board::AssetThemeSource> themeSource;
   std::unique_ptr<board::ThemesHandler> themes;
+  std::unique_ptr<board::HudThemesHandler> tableThemes;
   std::optional<board::BoardScene> scene;
   board::DominoesTilesController* tiles = nullptr;
   board::PlayerHandController* playerHand = nullptr;
@@ -76,7 +79,8 @@ struct GameScreen::Parts {
 
   explicit Parts(foundation::VariableRegistry& registry)
       : tileTheme(registry, {"tile_theme", "tile_theme"}, 0),
-        tilePreview(registry, {"tile_preview", "tile_preview"}, 0) {}
+        tilePreview(registry, {"tile_preview", "tile_preview"}, 0),
+        tableTheme(registry, {"table_theme", "table_theme"}, 0) {}
 };
 
 GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera)
@@ -120,6 +124,8 @@ void GameScreen::BuildBoard(engine::Node& root) {
   parts_->themes = std::make_unique<board::ThemesHandler>(
       board::ThemesHandler::Setup{parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(),
                                   *parts_->themeSource, board::TileShadowMaterial(), board::TileLockedMaterial()});
+  parts_->tableThemes =
+      std::make_unique<board::HudThemesHandler>(parts_->tableTheme, board::BuiltInHudThemes(), *parts_->themeSource);
   auto& boardRoot = widgets::Add(root, "board", widgets::Place::Fill());
   parts_->scene.emplace(board::BuildBoard(kit_, boardRoot));
   auto& scene = *parts_->scene;
@@ -156,7 +162,8 @@ void GameScreen::BuildHud(engine::Node& root) {
                                        .aiDebugEnabled = [] { return false; },
                                        .uiSystem = &services_.ui,
                                        .exitMatchPopup = &parts_->exitState,
-                                       .softHaptic = [this] { services_.Haptic().SoftImpact(); }});
+                                       .softHaptic = [this] { services_.Haptic().SoftImpact(); },
+                                       .changeTable = [this] { DressTable().Detach(); }});
   parts_->messages = std::make_unique<hud::ContextMessagesController>(match.MessageTimes());
   parts_->messages->Init(*parts_->hud);
   BuildEmoji();
@@ -170,6 +177,18 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
                         .home = [this] { services_.states.home.Activate(); },
                         .firstShown = [this](bool won) { ReportRound(won); },
                         .matchClosed = [this] { hub_->Settings().IsTournament = hub_->Settings().IsLeague = false; }});
+}
+
+// The table's surface in the chosen table theme, which may first have to be fetched.
+engine::Task<> GameScreen::DressTable() {
+  co_await parts_->tableThemes->ChangeTable();
+  auto& felt = parts_->scene->felt;
+  felt.sprite = board::TiledTableFrame(parts_->tableThemes->TableMaterial(), felt.GetNode().Size());
+  felt.mode = engine::Image::Mode::Tiled;
+  auto overlay = co_await parts_->tableThemes->GetHudElement(board::EHudElement::TableOverlay);
+  auto& shade = parts_->scene->feltOverlay;
+  if (overlay) shade.sprite = *overlay;
+  shade.GetNode().SetActive(overlay.has_value());
 }
 
 void GameScreen::BuildEmoji() {

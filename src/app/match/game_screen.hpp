@@ -55,6 +55,7 @@ class GameScreen {
   void BuildHud(engine::Node& root);
   void BuildController(engine::Node& root);
   void BuildEmoji();
+  engine::Task<> DressTable();
   void SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
                  opponents::EmojiItem::EmojiText text);
   void ReportRound(bool won);
