@@ -19,7 +19,8 @@ TEST(OpponentCatalogTest, TheGamesDataMakesFairOpponents) {
   const auto catalog = LoadOpponentCatalog(kDataFile);
   ASSERT_FALSE(catalog.online.empty());
   ASSERT_FALSE(catalog.offline.empty());
-  EXPECT_FALSE(catalog.photoEndpoint.empty());
+  // No photo address ships with the game, so opponents keep their built-in portraits.
+  EXPECT_TRUE(catalog.photoEndpoint.empty());
   std::set<int> portraits;
   for (const auto* list : {&catalog.online, &catalog.offline}) {
     for (const auto& tuning : *list) {
