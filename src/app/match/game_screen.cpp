@@ -11,6 +11,7 @@
 #include "board/tiles_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/ui/button.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "hud/level_ui_controller.hpp"
 #include "hud/level_ui_layout.hpp"
@@ -199,12 +200,21 @@ void GameScreen::BuildEmoji() {
       &audio.rewardEffect, &audio.shake, &audio.dominoHide2, &audio.unlockedItem});
   auto isOnline = [this] { return hub_->Settings().IsOnline(); };
   auto& panels = parts_->hudLayout->playerPanels;
+  // The human's avatar opens the emoji panel in an online match.
+  auto& avatar = panels[0]->AvatarToScaleUp();
+  avatar.SetName("player_avatar");
+  panels[0]->Parts().avatar.raycastTarget = true;
+  avatarClicks_ =
+      avatar.Add<engine::ui::Button>().clicked.Subscribe([this] { parts_->gameplay->ProfileButtonAction(); });
   parts_->playerEmoji = &panels[0]->GetNode().Add<opponents::EmojiController>(
       kit_, opponents::EmojiController::Setup{
                 .emojisEnabled = match.emojisEnabled,
                 .isOnline = isOnline,
                 .emojiHelper = *parts_->emojiHelper,
                 .avatar = panels[0]->AvatarToScaleUp(),
+                // Below and beside the avatar, which sits at the top of the screen.
+                .bubbleOffset = {260, -100},
+                .panelOffset = {330, -430},
                 .send = [this](auto type, auto icon, auto text) { SendEmoji(type, icon, text); }});
   parts_->opponentEmoji = &panels[1]->GetNode().Add<opponents::EmojiController>(
       kit_, opponents::EmojiController::Setup{.emojisEnabled = match.emojisEnabled,

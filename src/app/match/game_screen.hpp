@@ -73,6 +73,7 @@ class GameScreen {
   bool matchRequested_ = false;
   bool matchRunning_ = false;
   engine::Subscription stateChanges_;
+  engine::Subscription avatarClicks_;
 };
 
 }  // namespace app

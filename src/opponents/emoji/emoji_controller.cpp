@@ -74,13 +74,13 @@ void EmojiController::BuildPanel(engine::Node& avatar) {
   for (int icon = 1; icon <= 4; ++icon) {
     float x = (static_cast<float>(icon) - 2.5f) * 140;
     MakeIconItem(*emojisPanel_, setup_.emojiHelper, static_cast<Icon>(icon),
-                 Place::At({0.5f, 1}, {x, -100}, {kIconSize, kIconSize}), setup_.send);
+                 Place::At({0.5f, 1}, {x, -44}, {kIconSize, kIconSize}), setup_.send);
   }
   for (int text = 1; text <= 6; ++text) {
     int row = (text - 1) / 2;
     float x = (text - 1) % 2 == 0 ? -146 : 146;
     MakeTextItem(kit_, *emojisPanel_, setup_.emojiHelper, static_cast<Text>(text),
-                 Place::At({0.5f, 1}, {x, -185 - 118.0f * static_cast<float>(row)}, {280, 104}), setup_.send);
+                 Place::At({0.5f, 1}, {x, -196 - 118.0f * static_cast<float>(row)}, {280, 104}), setup_.send);
   }
 }
 
