@@ -48,7 +48,12 @@ DifficultyLevel DifficultyFrom(const json& value) {
   level.FirstDraw = value.value("FirstDraw", level.FirstDraw);
   if (value.contains("Weights")) {
     level.Weights.clear();
-    for (const auto& w : value.at("Weights")) level.Weights.push_back({TileFrom(w.at("Tile")), w.at("TileWeight")});
+    for (const auto& w : value.at("Weights")) {
+      // A negative weight would let the weighted draw walk the deck for ever without taking a tile.
+      int weight = w.at("TileWeight").get<int>();
+      if (weight < 0) throw std::invalid_argument("a tile weight is negative");
+      level.Weights.push_back({TileFrom(w.at("Tile")), weight});
+    }
   }
   return level;
 }

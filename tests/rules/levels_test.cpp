@@ -207,6 +207,11 @@ TEST(LevelDataFileTest, MalformedTextsAreRefused) {
     EXPECT_FALSE(DominoesLevelsData::FromJson(text).has_value()) << text;
   }
   EXPECT_FALSE(DominoesDifficultyLevels::FromJson(R"({"Player": []})").has_value());
+  const std::string tuning = R"({"Player": [{"Level": 1, "Weights": [{"Tile": [0, 1], "TileWeight": @}]}],
+                                 "Opponent": []})";
+  auto withWeight = [&](const char* weight) { return std::string(tuning).replace(tuning.find('@'), 1, weight); };
+  EXPECT_TRUE(DominoesDifficultyLevels::FromJson(withWeight("0")).has_value());
+  EXPECT_FALSE(DominoesDifficultyLevels::FromJson(withWeight("-1")).has_value());
 }
 
 }  // namespace
