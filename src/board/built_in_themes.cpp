@@ -11,16 +11,17 @@ std::vector<TilesTheme> BuiltInTilesThemes() {
 }
 
 std::vector<HudTheme> BuiltInHudThemes() {
-  namespace hud = art::board::themes::theme_1;
-  return {{.Table = hud::table,
-           .TableOverlay = hud::table_overlay,
-           .HudTop = hud::hud_top,
-           .HudDown = hud::hud_down,
-           .CurrencyButton = hud::currency_button,
-           .HomeButton = hud::home_button,
-           .ProgressBar = hud::progress_bar,
-           .RoundBkg = hud::round_bkg,
-           .PlayersPanelBkg = hud::players_panel_bkg,
+  namespace theme = art::board::themes::theme_1;
+  // Theme 1 is the HUD as it is drawn; the other themes bring their own pictures.
+  return {{.Table = theme::table,
+           .TableOverlay = theme::table_overlay,
+           .HudTop = art::hud::top_bar,
+           .HudDown = theme::hud_down,
+           .CurrencyButton = art::ui::pill,
+           .HomeButton = art::ui::button_round_blue,
+           .ProgressBar = theme::progress_bar,
+           .RoundBkg = art::hud::round_box,
+           .PlayersPanelBkg = theme::players_panel_bkg,
            .TableTiling = {8, 14},
            .TableOcclusion = 0.6f,
            .RoundTextColor = engine::Color::White()}};

@@ -22,23 +22,27 @@ engine::Node& Hidden(engine::Node& node) {
   return node;
 }
 
-engine::Node& TopBar(widgets::Kit& kit, engine::Node& root, engine::Label*& mode, engine::Label*& coins) {
+engine::Image& TopBar(widgets::Kit& kit, engine::Node& root, engine::Label*& mode, engine::Label*& coins,
+                      engine::Image*& coinsBody) {
   auto& bar = widgets::Picture(root, "top_bar", art::hud::top_bar, Place::At(kTop, {0, 0}, {1080, kBarHeight}));
   bar.GetNode().SetAnchors({0, 1}, {1, 1});
   bar.GetNode().SetSizeDelta({0, kBarHeight});
   mode = &widgets::Literal(kit, bar.GetNode(), "mode", "", Place::At(kTop, {0, -40}, {440, 64}),
                            {.type = widgets::Type::Heading, .color = widgets::palette::kGold});
-  coins =
-      &widgets::MakePill(kit, bar.GetNode(), "coins", art::ui::coin, Place::At(kTopRight, {-30, -34}, {240, 76})).value;
-  return bar.GetNode();
+  auto pill =
+      widgets::MakePill(kit, bar.GetNode(), "coins", art::ui::coin, Place::At(kTopRight, {-30, -34}, {240, 76}));
+  coins = &pill.value;
+  coinsBody = pill.node.Get<engine::Image>();
+  return bar;
 }
 
-void RoundBox(widgets::Kit& kit, engine::Node& bar, engine::Label*& round, engine::Label*& goal) {
+engine::Image& RoundBox(widgets::Kit& kit, engine::Node& bar, engine::Label*& round, engine::Label*& goal) {
   auto& box = widgets::Picture(bar, "round_box", art::hud::round_box, Place::At(kTop, {0, -132}, {200, 156}));
   round = &widgets::Literal(kit, box.GetNode(), "round", "", Place::At(kTop, {0, -14}, {180, 44}),
                             {.type = widgets::Type::Caption});
   goal = &widgets::Literal(kit, box.GetNode(), "goal", "", Place::At(kTop, {0, -60}, {180, 76}),
                            {.type = widgets::Type::Large, .color = widgets::palette::kGold});
+  return box;
 }
 
 engine::Node& BoneyardCounter(widgets::Kit& kit, engine::Node& root, engine::Label*& count) {
@@ -93,14 +97,16 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
   engine::Label* round = nullptr;
   engine::Label* goal = nullptr;
   engine::Label* boneyard = nullptr;
-  auto& bar = TopBar(kit, root, mode, coins);
+  engine::Image* coinsBody = nullptr;
+  auto& topBar = TopBar(kit, root, mode, coins, coinsBody);
+  auto& bar = topBar.GetNode();
   auto home = widgets::MakeRoundButton(kit, bar,
                                        {.name = "exit_match",
                                         .color = widgets::ButtonColor::Blue,
                                         .place = Place::At(kTopLeft, {26, -22}, {112, 112}),
                                         .icon = art::ui::icon_home,
                                         .onClick = spec.onHome});
-  RoundBox(kit, bar, round, goal);
+  auto& roundBox = RoundBox(kit, bar, round, goal);
   auto& player = board::BuildPlayerPanel(kit, bar, {.id = 1, .place = Place::At(kTopLeft, {12, -130}, {470, 190})},
                                          spec.clock, spec.clockHooks, spec.random);
   auto& opponent = board::BuildPlayerPanel(kit, bar,
@@ -133,6 +139,9 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
   return LevelHudLayout{
       .root = root,
       .kit = kit,
+      .topBar = topBar,
+      .roundBox = roundBox,
+      .coinsBody = *coinsBody,
       .playerPanels = {&player, &opponent},
       // The buttons that wait for a state to show them; home stays, so a match can always be left.
       .uiButtons = {},

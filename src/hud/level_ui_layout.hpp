@@ -20,6 +20,10 @@ class UI_ContextMessages;
 struct LevelHudLayout {
   engine::Node& root;
   widgets::Kit& kit;
+  // The pictures a table theme replaces.
+  engine::Image& topBar;
+  engine::Image& roundBox;
+  engine::Image& coinsBody;
   std::vector<board::PlayerPanel*> playerPanels;
   std::vector<engine::Node*> uiButtons;
   widgets::GameButton homeButton;

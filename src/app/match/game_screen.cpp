@@ -186,10 +186,21 @@ engine::Task<> GameScreen::DressTable() {
   auto& felt = parts_->scene->felt;
   felt.sprite = board::TiledTableFrame(parts_->tableThemes->TableMaterial(), felt.GetNode().Size());
   felt.mode = engine::Image::Mode::Tiled;
+  auto& hud = *parts_->hudLayout;
+  co_await DressPicture(board::EHudElement::HudTop, hud.topBar);
+  co_await DressPicture(board::EHudElement::RoundBkg, hud.roundBox);
+  co_await DressPicture(board::EHudElement::CurrencyButton, hud.coinsBody);
+  co_await DressPicture(board::EHudElement::HomeButton, hud.homeButton.body);
+  hud.roundText.SetColor(co_await parts_->tableThemes->GetHudTextColor(board::EHudTextElement::RoundText));
   auto overlay = co_await parts_->tableThemes->GetHudElement(board::EHudElement::TableOverlay);
   auto& shade = parts_->scene->feltOverlay;
   if (overlay) shade.sprite = *overlay;
   shade.GetNode().SetActive(overlay.has_value());
+}
+
+// A theme without the picture leaves the HUD's own.
+engine::Task<> GameScreen::DressPicture(board::EHudElement element, engine::Image& image) {
+  if (auto picture = co_await parts_->tableThemes->GetHudElement(element)) image.sprite = *picture;
 }
 
 void GameScreen::BuildEmoji() {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/match/match_hub.hpp"
+#include "board/hud_themes_handler.hpp"
 #include "engine/scene/camera.hpp"
 #include "hud/context_messages.hpp"
 #include "match/gameplay_system.hpp"
@@ -56,6 +57,7 @@ class GameScreen {
   void BuildController(engine::Node& root);
   void BuildEmoji();
   engine::Task<> DressTable();
+  engine::Task<> DressPicture(board::EHudElement element, engine::Image& image);
   void SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
                  opponents::EmojiItem::EmojiText text);
   void ReportRound(bool won);
