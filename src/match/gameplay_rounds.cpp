@@ -176,6 +176,7 @@ void GameplaySystem::RestartRound() {
   StopPlayerTimer(currentPlayerId_);
   ClearBoard();
   InitDeck();
+  RetireSeats();
   players_ = roundSnapshot_->RestoreSeats();
   std::vector<board::Seat*> seats{players_[0].get(), players_[1].get()};
   parts_.tilesController.Clear();
@@ -199,6 +200,11 @@ void GameplaySystem::RestartRound() {
   }
   parts_.audio.PlayDominoOpen(1);
   FinishRestart(Token()).Detach();
+}
+
+void GameplaySystem::RetireSeats() {
+  for (auto& player : players_) retiredSeats_.push_back(std::move(player));
+  players_.clear();
 }
 
 void GameplaySystem::DealHand(opponents::Player& player, int seat, const std::vector<rules::TileRef>& values) {

@@ -73,6 +73,7 @@ void GameplaySystem::Init() {
     OnTileClicked(std::move(tile), isDragging);
   };
   players_.clear();
+  retiredSeats_.clear();
   InitDifficultyController();
   InitDeck();
   InitPlayers();

@@ -197,6 +197,9 @@ class GameplaySystem : public StateMachine {
   engine::Task<> BotBlocked(std::shared_ptr<State> pause, engine::CancellationToken token);
   engine::Task<> BotPlaysDrawnTile(std::shared_ptr<State> pause, opponents::Player& bot,
                                    engine::CancellationToken token);
+  // Seats replaced by a restart stay alive for the match: a superseded flow still holds them (and the
+  // board its seat list) across its wait, then finds its state no longer current.
+  void RetireSeats();
   void DealHand(opponents::Player& player, int seat, const std::vector<rules::TileRef>& values);
   engine::Task<> FinishRestart(engine::CancellationToken token);
   static engine::Task<> Forward(engine::Handle<GameplaySystem> self, std::shared_ptr<State> state, rules::TileRef tile,
@@ -207,6 +210,7 @@ class GameplaySystem : public StateMachine {
   BoardTiles boardTiles_;
   engine::Subscriptions subscriptions_;
   std::vector<PlayerPtr> players_;
+  std::vector<PlayerPtr> retiredSeats_;
   std::shared_ptr<rules::Deck> deck_;
   int currentPlayerId_ = 0;
   int round_ = 1;
