@@ -140,6 +140,7 @@ class DominoesTilesController : public engine::Component, private rules::TableBo
   std::pair<glm::vec2, glm::vec2> TableBox() const;
   glm::vec3 TargetScale() const;
   void SetTableTarget(Tile& tile, float seconds, engine::Ease positionEase, float rotationSeconds);
+  engine::Task<bool> LiftToCentre(engine::Handle<Tile> view, engine::CancellationToken token);
   void ShakeOthers(const Tile& placed, int fromMs);
   void ShowIcons();
   static void StopAll(Tile& tile, bool complete);

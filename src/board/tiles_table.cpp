@@ -79,13 +79,13 @@ void DominoesTilesController::ShakeOthers(const Tile& placed, int fromMs) {
   }
 }
 
-engine::Task<> DominoesTilesController::AnimateSpinnerTile(rules::TileRef tile, engine::CancellationToken token) {
-  engine::Handle<Tile> view = TileOf(*tile);
-  if (!view) co_return;
+// The opening of the spinner's and the last tile's show: the tile turns up, sparks, and rises to the
+// middle of the table at three times its size, in front of the rest. False when the tile has gone.
+engine::Task<bool> DominoesTilesController::LiftToCentre(engine::Handle<Tile> view, engine::CancellationToken token) {
   if (audioController_) audioController_->PlayDominoSpinner();
   engine::tween::RotateWorld(view->GetNode(), Facing(rules::EDirection::North), 0.25f);
   co_await engine::Delay(250, token);
-  if (!view) co_return;
+  if (!view) co_return false;
   auto& node = view->GetNode();
   view->PlayParticlesSparks();
   node.SetParent(scene_.tableParent, true);
@@ -94,6 +94,13 @@ engine::Task<> DominoesTilesController::AnimateSpinnerTile(rules::TileRef tile, 
   view->DisableCollider();
   engine::tween::ScaleLocal(node, glm::vec3(node.LocalScale().x * 3), 0.4f);
   engine::tween::MoveWorld(node, {0, 0, node.WorldPosition().z - 4}, 0.4f);
+  co_return true;
+}
+
+engine::Task<> DominoesTilesController::AnimateSpinnerTile(rules::TileRef tile, engine::CancellationToken token) {
+  engine::Handle<Tile> view = TileOf(*tile);
+  if (!view || !co_await LiftToCentre(view, token)) co_return;
+  auto& node = view->GetNode();
   engine::tween::RotateWorld(node, Tile::LastTileEffectRotation, 0.6f).Loops(2, engine::LoopType::Yoyo);
   co_await engine::Delay(1200, token);
   if (!view) co_return;
@@ -114,19 +121,8 @@ engine::Task<> DominoesTilesController::AnimateSpinnerTile(rules::TileRef tile, 
 
 engine::Task<> DominoesTilesController::AnimateLastTile(rules::TileRef tile, engine::CancellationToken token) {
   engine::Handle<Tile> view = TileOf(*tile);
-  if (!view) co_return;
-  if (audioController_) audioController_->PlayDominoSpinner();
-  engine::tween::RotateWorld(view->GetNode(), Facing(rules::EDirection::North), 0.25f);
-  co_await engine::Delay(250, token);
-  if (!view) co_return;
+  if (!view || !co_await LiftToCentre(view, token)) co_return;
   auto& node = view->GetNode();
-  view->PlayParticlesSparks();
-  node.SetParent(scene_.tableParent, true);
-  SetDrawOrders(*view, 0);
-  StopAll(*view, true);
-  view->DisableCollider();
-  engine::tween::ScaleLocal(node, glm::vec3(node.LocalScale().x * 3), 0.4f);
-  engine::tween::MoveWorld(node, {0, 0, node.WorldPosition().z - 4}, 0.4f);
   engine::tween::RotateWorld(node, Tile::LastTileEffectRotation, 0.4f);
   co_await engine::Delay(800, token);
   if (!view) co_return;

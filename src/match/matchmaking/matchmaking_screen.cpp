@@ -194,20 +194,7 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOffline() {
   co_await engine::Delay(kFaceOff);
   if (!self) co_return;
   engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween);
-  co_await engine::Delay(kHold);
-  if (!self) co_return;
-  HandBack();
-  co_await engine::Delay(kHandBack);
-  if (!self) co_return;
-  if (services_.audio) services_.audio->PlayWhooshMain();
-  if (!BuildMatch()) co_return;
-  engine::tween::ScaleLocal(l.vsCenter, 0.0f, kTween);
-  MoveY(l.header, kHidden);
-  MoveX(l.leftPanel, -kOffside);
-  MoveX(l.rightPanel, kOffside);
-  for (auto* node : {&l.playerGroup, &l.opponentGroup, &l.offlineGroup}) Fade(*node, 0);
-  co_await engine::Delay(kLeave);
-  if (self) l.content.SetActive(false);
+  co_await HandOverAndLeave(&l.header, &l.offlineGroup);
 }
 
 engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOnline() {
@@ -233,6 +220,14 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOnline() {
   MoveY(l.header, kHidden);
   MoveY(l.matchText, kShown);
   engine::tween::ScaleLocal(l.vsCenter, kVersusScale, kTween);
+  co_await HandOverAndLeave(&l.matchText, &l.vsGroup);
+}
+
+// The end of both sequences: the face-off holds, the match is built behind the screen, and the screen
+// slides away with its banner and its middle group.
+engine::Task<> DominoesMatchMakingScreen::HandOverAndLeave(engine::Node* banner, engine::Node* middle) {
+  engine::Handle<DominoesMatchMakingScreen> self(*this);
+  auto& l = layout_;
   co_await engine::Delay(kHold);
   if (!self) co_return;
   HandBack();
@@ -241,10 +236,10 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOnline() {
   if (services_.audio) services_.audio->PlayWhooshMain();
   if (!BuildMatch()) co_return;
   engine::tween::ScaleLocal(l.vsCenter, 0.0f, kTween);
-  MoveY(l.matchText, kHidden);
+  MoveY(*banner, kHidden);
   MoveX(l.leftPanel, -kOffside);
   MoveX(l.rightPanel, kOffside);
-  for (auto* node : {&l.playerGroup, &l.opponentGroup, &l.vsGroup}) Fade(*node, 0);
+  for (auto* node : {&l.playerGroup, &l.opponentGroup, middle}) Fade(*node, 0);
   co_await engine::Delay(kLeave);
   if (self) l.content.SetActive(false);
 }
