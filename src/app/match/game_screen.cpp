@@ -333,7 +333,7 @@ void GameScreen::StartMatchmaking() {
   auto* opponent = &settings.CurrentOpponent();
   using Screen = match::DominoesMatchMakingScreen;
   parts_->matchmaking->InitMatchMakingScreen(
-      static_cast<Screen::Mode>(settings.CurrentMode().Mode()), settings.IsOnline(),
+      settings.CurrentMode().Mode(), settings.IsOnline(),
       Screen::Faces{
           .playerName = profile.Name(),
           .playerAvatar = profile.AvatarSprite(),

@@ -12,12 +12,13 @@
 #include "foundation/sound/haptics.hpp"
 #include "foundation/variables/serializers.hpp"
 #include "match/matchmaking/matchmaking_layout.hpp"
+#include "rules/game_mode.hpp"
 
 namespace match {
 
 class DominoesMatchMakingScreen : public engine::Component {
  public:
-  enum class Mode { Draw, Block, AllFives };
+  using Mode = rules::EMode;
 
   // The screen's hold on the match.
   struct Gameplay {
