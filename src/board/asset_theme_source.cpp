@@ -1,8 +1,5 @@
 #include "board/asset_theme_source.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -10,41 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/render/picture_decode.hpp"
 
 namespace board {
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // premultiplied
-};
+using Picture = engine::DecodedPicture;
 
-// Only what its first bytes show to be a PNG, whatever else it claims.
 std::optional<Picture> DecodePng(const std::vector<uint8_t>& bytes) {
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) return std::nullopt;
-  if (!IMG_isPNG(source)) {
-    SDL_RWclose(source);
-    return std::nullopt;
-  }
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load_RW(source, 1), SDL_FreeSurface);
-  if (!loaded) return std::nullopt;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-  if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > engine::TextureStore::kPageSize ||
-      rgba->h > engine::TextureStore::kPageSize)
-    return std::nullopt;
-  Picture picture{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w * 4; x += 4) {
-      uint8_t* out = &picture.rgba[(static_cast<size_t>(y) * rgba->w) * 4 + x];
-      const unsigned alpha = row[x + 3];
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((row[x + c] * alpha + 127) / 255);
-      out[3] = static_cast<uint8_t>(alpha);
-    }
-  }
-  return picture;
+  return engine::DecodePicture(bytes, engine::PictureKinds::Png);
 }
 
 // Lays a theme's pictures in rows on one new page; refuses when they do not all fit.

@@ -1,6 +1,7 @@
 #include "app/match/game_screen.hpp"
 
 #include "app/match/match_report.hpp"
+#include "app/match/photo_page.hpp"
 #include "app/services.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
@@ -22,6 +23,7 @@
 #include "opponents/emoji/emoji_ai.hpp"
 #include "opponents/emoji/emoji_controller.hpp"
 #include "opponents/opponent_data.hpp"
+#include "opponents/opponent_photos.hpp"
 #include "widgets/art.hpp"
 
 namespace app {
@@ -62,6 +64,8 @@ struct GameScreen::Parts {
   std::unique_ptr<board::AssetThemeSource> themeSource;
   std::unique_ptr<board::ThemesHandler> themes;
   std::unique_ptr<board::HudThemesHandler> tableThemes;
+  std::unique_ptr<PhotoPage> photoPage;
+  std::unique_ptr<opponents::OpponentPhotos> photos;
   std::optional<board::BoardScene> scene;
   board::DominoesTilesController* tiles = nullptr;
   board::PlayerHandController* playerHand = nullptr;
@@ -301,6 +305,10 @@ void GameScreen::BuildPopups(engine::Node& canvas) {
 
 void GameScreen::BuildMatchmaking(engine::Node& canvas) {
   auto& engine = services_.GetEngine();
+  parts_->photoPage = std::make_unique<PhotoPage>(engine.Textures());
+  parts_->photos = std::make_unique<opponents::OpponentPhotos>(
+      services_.Http(), *parts_->photoPage, opponents::PhotoSettings{.baseAddress = hub_->PhotoEndpoint()},
+      engine.GetRandom());
   auto layout = match::BuildMatchMakingLayout(kit_, canvas, engine.GetRandom());
   auto* node = &layout.root;
   parts_->matchmaking = &node->Add<match::DominoesMatchMakingScreen>(
@@ -338,7 +346,11 @@ void GameScreen::StartMatchmaking() {
           .playerName = profile.Name(),
           .playerAvatar = profile.AvatarSprite(),
           .opponent = [opponent] { return Screen::Opponent{opponent->OpponentName(), opponent->OpponentAvatar(), 1}; },
-          .downloadPhoto = [] {}});
+          .downloadPhoto =
+              [this, opponent] {
+                // With no address the portraits stay, and nothing is asked of the network.
+                if (!hub_->PhotoEndpoint().empty()) opponent->SetOnlineAvatar(parts_->photos.get()).Detach();
+              }});
 }
 
 void GameScreen::Back() {

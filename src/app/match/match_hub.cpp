@@ -53,6 +53,7 @@ void MatchHub::LoadOpponents(foundation::RemoteRecords& records) {
     opponent->SetDifficulty(&records.difficulty);
     return opponent;
   };
+  photoEndpoint_ = catalog.photoEndpoint;
   for (const auto& tuning : catalog.online) online_.push_back(make(tuning));
   for (const auto& tuning : catalog.offline) offline_.push_back(make(tuning));
 }

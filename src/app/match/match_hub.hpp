@@ -26,6 +26,8 @@ class MatchHub {
   MatchAnalyticsEvents& Analytics() { return *analytics_; }
   opponents::DynamicDifficultyHelper& DynamicDifficulty() { return dynamicDifficulty_; }
   MatchVariables& Variables() { return variables_; }
+  // Where opponents' photos come from; empty when they keep their portraits.
+  const std::string& PhotoEndpoint() const { return photoEndpoint_; }
 
  private:
   void LoadOpponents(foundation::RemoteRecords& records);
@@ -41,6 +43,7 @@ class MatchHub {
   opponents::DynamicDifficultyHelper dynamicDifficulty_;
   std::unique_ptr<match::DominoesGameplaySettings> settings_;
   std::unique_ptr<MatchAnalyticsEvents> analytics_;
+  std::string photoEndpoint_;
 };
 
 }  // namespace app

@@ -1,0 +1,23 @@
+// Pictures that arrive as bytes (downloaded themes, opponent photos), turned into premultiplied RGBA
+// rows from the top. Only the kinds asked for are read, whatever the bytes claim to be.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // premultiplied
+};
+
+enum class PictureKinds { Png, PngOrJpeg };
+
+// None for bytes of another kind, an unreadable picture, or one larger than a texture page.
+std::optional<DecodedPicture> DecodePicture(std::span<const uint8_t> bytes, PictureKinds kinds);
+
+}  // namespace engine
