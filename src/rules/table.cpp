@@ -138,6 +138,8 @@ void Table::ApplySpinner(const TileRef& tile) {
 }
 
 EDirection Table::FindClosestMatch(const TileValue& tile) const {
+  // The golden tile suits even the unset ends of an empty table, which have no tile to measure to.
+  if (IsEmpty()) return kE;
   glm::vec2 from = board_.ScreenPosition(tile);
   auto distanceTo = [&](EDirection dir) { return glm::distance(from, board_.ScreenPosition(*Path(dir).back())); };
   float best = 10000.0f;

@@ -281,8 +281,9 @@ TEST_F(TableTest, PreviewMatchesTheScoreAfterLaying) {
   }
 }
 
-TEST_F(TableTest, GoldenTileOnAnEmptyTableHasNoPreview) {
+TEST_F(TableTest, GoldenTileOnAnEmptyTableHasNoPreviewAndGoesEast) {
   EXPECT_TRUE(fives.CalculatePoints(*MakeGoldenTile()).empty());
+  EXPECT_EQ(fives.FindClosestMatch(*MakeGoldenTile()), E);
 }
 
 TEST_F(TableTest, RemovingAnEndTileRestoresTheEndItCovered) {
