@@ -16,7 +16,7 @@ constexpr float kBounce = 15;
 
 engine::ParticleSettings Sparks() {
   engine::ParticleSettings settings;
-  settings.sprite = art::hud::spark;
+  settings.sprite = art::board::spark;
   settings.burst = 24;
   settings.lifetime = {0.5f, 0.9f};
   settings.speed = {180, 360};

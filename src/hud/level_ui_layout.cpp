@@ -79,7 +79,7 @@ UI_ContextMessages& MessageLine(widgets::Kit& kit, engine::Node& root) {
 
 engine::ParticleSystem& TileParticles(engine::Node& overBoard) {
   engine::ParticleSettings settings;
-  settings.sprite = art::hud::spark;
+  settings.sprite = art::board::spark;
   settings.burst = 18;
   settings.lifetime = {0.4f, 0.7f};
   settings.speed = {150, 330};

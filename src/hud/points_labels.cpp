@@ -90,7 +90,8 @@ engine::Node& LevelUIController::NewLabel(const engine::SpriteFrame& background,
   label.Add<engine::Image>(background).raycastTarget = false;
   widgets::Literal(layout_.kit, label, "number", "", widgets::Place::Centre({0, 4}, {96, 64}),
                    {.type = widgets::Type::Large});
-  auto& highlight = widgets::Picture(label, "highlight", art::hud::spark, widgets::Place::Fill({-30, -30, -30, -30}));
+  auto& highlight = widgets::Picture(label, "highlight", art::board::spark, widgets::Place::Fill({-30, -30, -30, -30}),
+                                     widgets::palette::kGold);
   highlight.raycastTarget = false;
   highlight.GetNode().SetActive(false);
   label.SetLocalScale(0);

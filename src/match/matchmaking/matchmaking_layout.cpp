@@ -18,7 +18,7 @@ constexpr float kSearchTurnSeconds = 1.1f;
 
 engine::ParticleSettings SparkSettings() {
   engine::ParticleSettings settings;
-  settings.sprite = art::match::spark;
+  settings.sprite = art::board::spark;
   settings.burst = 14;
   settings.lifetime = {0.45f, 0.9f};
   settings.speed = {260, 620};

@@ -175,18 +175,25 @@ bool DominoesMatchMakingScreen::BuildMatch() {
   return false;
 }
 
-engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOffline() {
+// The start of both sequences: the halves slide in and the lightning strikes. False when the screen
+// has gone meanwhile.
+engine::Task<bool> DominoesMatchMakingScreen::Opening(bool online) {
   engine::Handle<DominoesMatchMakingScreen> self(*this);
-  CommonOpening(false);
-  auto& l = layout_;
+  CommonOpening(online);
   co_await engine::Delay(kSettle);
-  if (!self) co_return;
+  if (!self) co_return false;
   SlideIn();
   co_await engine::Delay(kSlide);
-  if (!self) co_return;
+  if (!self) co_return false;
   Strike();
   co_await engine::Delay(kStrike);
-  if (!self) co_return;
+  co_return static_cast<bool>(self);
+}
+
+engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOffline() {
+  engine::Handle<DominoesMatchMakingScreen> self(*this);
+  if (!co_await Opening(false)) co_return;
+  auto& l = layout_;
   for (auto* node : {&l.playerGroup, &l.opponentGroup, &l.offlineGroup}) Fade(*node, 1);
   engine::tween::ScaleLocal(l.offlineGroup, 1.0f, kTween).SetEase(engine::Ease::OutBounce);
   engine::tween::RotateLocal(l.botAvatar, {0, 0, 0}, kTween).SetEase(engine::Ease::OutSine);
@@ -199,16 +206,8 @@ engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOffline() {
 
 engine::Task<> DominoesMatchMakingScreen::InitMatchMakingOnline() {
   engine::Handle<DominoesMatchMakingScreen> self(*this);
-  CommonOpening(true);
+  if (!co_await Opening(true)) co_return;
   auto& l = layout_;
-  co_await engine::Delay(kSettle);
-  if (!self) co_return;
-  SlideIn();
-  co_await engine::Delay(kSlide);
-  if (!self) co_return;
-  Strike();
-  co_await engine::Delay(kStrike);
-  if (!self) co_return;
   for (auto* node : {&l.playerGroup, &l.opponentGroup, &l.waitingIndicator, &l.vsGroup}) Fade(*node, 1);
   engine::tween::ScaleLocal(l.vsGroup, 1.0f, kTween).SetEase(engine::Ease::OutBounce);
   co_await engine::Delay(services_.random.Range(kSearchMin, kSearchEnd));

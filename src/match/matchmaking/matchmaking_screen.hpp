@@ -69,6 +69,7 @@ class DominoesMatchMakingScreen : public engine::Component {
   void Awake() override;
 
  private:
+  engine::Task<bool> Opening(bool online);
   engine::Task<> HandOverAndLeave(engine::Node* banner, engine::Node* middle);
   void ShowMode(Mode mode);
   void CommonOpening(bool online);
