@@ -32,7 +32,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
       engine_(engine),
       mixer_({.openDevice = device == Device::Desktop}) {
   for (auto* state : std::initializer_list<foundation::UIStateBase*>{&states.empty, &states.home, &states.game,
-                                                                     &states.quit, &states.generic}) {
+                                                                     &states.quit, &states.generic, &states.levelUp}) {
     state->SetSystem(&ui);
   }
   if (device == Device::Driver) {
@@ -56,6 +56,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   // Remote variables exist before storage loads, so that their saved copies are read too.
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
   match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
+  profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, dispatcher, analytics);
   music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
       variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
 }
@@ -92,6 +93,7 @@ void Services::AddSystems() {
   initializer_ = std::make_unique<foundation::SystemInitializer>(analytics, dispatcher);
   auto storageId = initializer_->Add("storage", [this] {
     storage_->Load();
+    profile_->StorageLoaded();
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
     remote_->Fetch();
@@ -115,7 +117,7 @@ void Services::AddSystems() {
         timeTexts_ = std::make_unique<foundation::TimeTexts>(*localization_);
       },
       {storageId});
-  initializer_->Add(
+  auto soundId = initializer_->Add(
       "sound",
       [this] {
         audioSystem_ = std::make_unique<foundation::AudioSystem>(
@@ -127,6 +129,12 @@ void Services::AddSystems() {
         hapticController_ = std::make_unique<foundation::HapticController>(*hapticSystem_);
       },
       {storageId});
+  initializer_->Add("profile",
+                    [this] {
+                      profile_->BuildHandlers({ui, states.levelUp, *wallClock_, *audioController_, engine_.GetRandom(),
+                                               bus, *reachability_});
+                    },
+                    {soundId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });
 }
 

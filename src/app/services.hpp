@@ -10,6 +10,7 @@
 
 #include "app/match/match_variables.hpp"
 #include "app/options.hpp"
+#include "app/profile_parts.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "foundation/bus/analytics.hpp"
@@ -67,6 +68,7 @@ struct UIStates {
   foundation::UIState game{"game"};
   foundation::UIStatePopup quit{"quit_popup"};
   foundation::UIStatePopup generic{"generic_popup"};
+  foundation::UIStatePopup levelUp{"level_up"};
 };
 
 class Services {
@@ -117,6 +119,7 @@ class Services {
   foundation::RemoteRecords& Records() { return *records_; }
   foundation::InternetReachability& Reachability() { return *reachability_; }
   MatchVariables& Match() { return *match_; }
+  ProfileParts& Profile() { return *profile_; }
   platform::HttpClient& Http() { return *http_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
@@ -143,6 +146,7 @@ class Services {
   std::unique_ptr<foundation::RemoteConfig> remote_;
   std::unique_ptr<foundation::RemoteRecords> records_;
   std::unique_ptr<MatchVariables> match_;
+  std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<foundation::InternetReachability> reachability_;
   std::unique_ptr<platform::PreferencesStore> store_;
   std::unique_ptr<foundation::StorageSystem> storage_;

@@ -27,15 +27,16 @@ std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr
 }
 }  // namespace
 
-MatchHub::MatchHub(MatchVariables& variables, foundation::RemoteRecords& records,
-                   foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random)
+MatchHub::MatchHub(MatchVariables& variables, profile::ProfileHandler& profile, profile::ProfileVariables& stored,
+                   foundation::RemoteRecords& records, foundation::CustomAnalyticsShortcuts& analytics,
+                   engine::Random& random)
     : variables_(variables),
-      profile_(variables.profile),
+      profile_(profile),
       draw_(match::EMode::Draw, true, false, variables.draw.scoresToWin, variables.draw.scoreIndex),
       block_(match::EMode::Block, false, false, variables.block.scoresToWin, variables.block.scoreIndex),
       allFives_(match::EMode::AllFives, true, true, variables.allFives.scoresToWin, variables.allFives.scoreIndex),
       levels_(LoadLevels()),
-      dynamicDifficulty_(records.dynamicDifficulty, variables.profile.roundsStarted, variables.dynamicDifficulty,
+      dynamicDifficulty_(records.dynamicDifficulty, stored.roundsStarted, variables.dynamicDifficulty,
                          variables.dynamicDifficultyEnabled) {
   LoadOpponents(records);
   settings_ = std::make_unique<match::DominoesGameplaySettings>(
@@ -43,7 +44,7 @@ MatchHub::MatchHub(MatchVariables& variables, foundation::RemoteRecords& records
       levels_, variables.Settings(), dynamicDifficulty_, random);
   settings_->allFivesAdditionalTutorial = &variables.allFivesAdditionalTutorial;
   settings_->analytics = &analytics;
-  analytics_ = std::make_unique<MatchAnalyticsEvents>(analytics, *settings_, variables.profile);
+  analytics_ = std::make_unique<MatchAnalyticsEvents>(analytics, *settings_, stored);
 }
 
 void MatchHub::LoadOpponents(foundation::RemoteRecords& records) {

@@ -18,8 +18,8 @@ namespace app {
 
 class MatchHub {
  public:
-  MatchHub(MatchVariables& variables, foundation::RemoteRecords& records,
-           foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random);
+  MatchHub(MatchVariables& variables, profile::ProfileHandler& profile, profile::ProfileVariables& stored,
+           foundation::RemoteRecords& records, foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random);
 
   match::DominoesGameplaySettings& Settings() { return *settings_; }
   MatchProfile& Profile() { return profile_; }

@@ -1,36 +1,34 @@
-// The player's profile as a match sees it: a name, a picture and the counts of rounds and games,
-// kept in stored values.
+// The player's profile as a match sees it: a name, a picture and the counts of rounds and games.
 #pragma once
 
 #include "app/match/match_variables.hpp"
 #include "match/match_services.hpp"
+#include "profile/profile_handler.hpp"
 
 namespace app {
 
 class MatchProfile : public match::PlayerProfile {
  public:
-  explicit MatchProfile(ProfileVariables& variables) : variables_(variables) {}
+  explicit MatchProfile(profile::ProfileHandler& profile) : profile_(profile) {}
 
   std::string Name() const override;
-  const engine::SpriteFrame& AvatarSprite() const override;
-  int GamesPlayed() const override { return variables_.gamesPlayed.Value(); }
-  int RoundsStarted() const override { return variables_.roundsStarted.Value(); }
-  void RoundStart() override { Add(variables_.roundsStarted); }
-  void RoundEnd(bool isRoundWon) override;
-  void MatchEnd(bool wasMatchWon, rules::EMode mode) override;
-  void ResetRoundRewardsCounter() override { variables_.roundRewardsCounter.SetValue(0); }
+  const engine::SpriteFrame& AvatarSprite() const override { return profile_.AvatarSprite(); }
+  int GamesPlayed() const override { return profile_.GamesPlayed(); }
+  int RoundsStarted() const override { return profile_.RoundsStarted(); }
+  void RoundStart() override { profile_.RoundStart(); }
+  void RoundEnd(bool isRoundWon) override { profile_.RoundEnd(isRoundWon); }
+  void MatchEnd(bool wasMatchWon, rules::EMode mode) override { profile_.MatchEnd(wasMatchWon, mode); }
+  void ResetRoundRewardsCounter() override { profile_.ResetRoundRewardsCounter(); }
 
  private:
-  static void Add(foundation::IntVariable& count) { count.SetValue(count.Value() + 1); }
-
-  ProfileVariables& variables_;
+  profile::ProfileHandler& profile_;
 };
 
 // The analytics of a match: its start, each round's start and end, the end of the match.
 class MatchAnalyticsEvents : public match::MatchAnalytics {
  public:
   MatchAnalyticsEvents(foundation::CustomAnalyticsShortcuts& analytics, match::DominoesGameplaySettings& settings,
-                       ProfileVariables& profile)
+                       profile::ProfileVariables& profile)
       : analytics_(analytics), settings_(settings), profile_(profile) {}
 
   void SendGameStartEvent() override;
@@ -48,7 +46,7 @@ class MatchAnalyticsEvents : public match::MatchAnalytics {
 
   foundation::CustomAnalyticsShortcuts& analytics_;
   match::DominoesGameplaySettings& settings_;
-  ProfileVariables& profile_;
+  profile::ProfileVariables& profile_;
 };
 
 }  // namespace app

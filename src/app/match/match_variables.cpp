@@ -25,16 +25,6 @@ constexpr std::array kMessageKeys{Messages::GAME_START,
 Identity Stored(const std::string& key) { return {key, key}; }
 }  // namespace
 
-ProfileVariables::ProfileVariables(foundation::VariableRegistry& registry)
-    : playerName(registry, Stored("player_name"), std::nullopt),
-      roundsStarted(registry, Stored("rounds_started"), 0),
-      roundsPlayed(registry, Stored("rounds_played"), 0),
-      roundsWon(registry, Stored("rounds_won"), 0),
-      globalRoundsPlayed(registry, Stored("global_rounds_played"), 0),
-      gamesPlayed(registry, Stored("games_played"), 0),
-      gamesWon(registry, Stored("games_won"), 0),
-      roundRewardsCounter(registry, Stored("round_rewards_counter"), 0) {}
-
 ModeVariables::ModeVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
                              const std::string& prefix)
     : scoresToWin(registry, remote, Stored(prefix + "_scores_to_win")),
@@ -42,8 +32,7 @@ ModeVariables::ModeVariables(foundation::VariableRegistry& registry, foundation:
 
 MatchVariables::MatchVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
                                foundation::RemoteRecords& records)
-    : profile(registry),
-      draw(registry, remote, "draw"),
+    : draw(registry, remote, "draw"),
       block(registry, remote, "block"),
       allFives(registry, remote, "all_fives"),
       allFivesOnboarding(registry, remote, Stored("all_fives_onboarding")),

@@ -15,20 +15,6 @@
 
 namespace app {
 
-// The counts of the player's games that the match reads and the results feed.
-struct ProfileVariables {
-  explicit ProfileVariables(foundation::VariableRegistry& registry);
-
-  foundation::StringVariable playerName;
-  foundation::IntVariable roundsStarted;
-  foundation::IntVariable roundsPlayed;
-  foundation::IntVariable roundsWon;
-  foundation::IntVariable globalRoundsPlayed;
-  foundation::IntVariable gamesPlayed;
-  foundation::IntVariable gamesWon;
-  foundation::IntVariable roundRewardsCounter;
-};
-
 struct ModeVariables {
   ModeVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote, const std::string& prefix);
 
@@ -44,7 +30,6 @@ struct MatchVariables {
   // The display time of each context message, stored under the message's key.
   std::vector<const foundation::IntVariable*> MessageTimes() const;
 
-  ProfileVariables profile;
   ModeVariables draw;
   ModeVariables block;
   ModeVariables allFives;

@@ -1,0 +1,45 @@
+#include "profile/inventory.hpp"
+
+namespace profile {
+namespace {
+constexpr std::array<std::string_view, kStocks> kStockNames{
+    "lucky_draw", "change_domino", "redraw_dominoes", "remove_domino", "hints", "show_dominoes", "lucky_spin"};
+
+foundation::StoredVariable::Identity Stored(std::string key) { return {key, key}; }
+
+foundation::Item ItemOf(std::string_view name) {
+  return {std::string(name), std::string(name), "reward_" + std::string(name)};
+}
+}  // namespace
+
+std::string_view StockName(Stock stock) { return kStockNames[static_cast<size_t>(stock)]; }
+
+Inventory::Inventory(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                     foundation::ResourceReporting* reporting)
+    : coinsStart_(std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored("coins_start"))),
+      coins_(std::make_unique<foundation::Resource_HardCurrency>(registry, Stored("coins"), ItemOf("coins"), reporting,
+                                                                 *coinsStart_)) {
+  for (size_t i = 0; i < kStocks; ++i) {
+    const std::string name(kStockNames[i]);
+    prices_[i].start =
+        std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored(name + "_start"));
+    prices_[i].cost = std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored(name + "_cost"));
+    stocks_[i] = std::make_unique<foundation::Resource_SoftCurrency>(registry, Stored(name), ItemOf(name), reporting,
+                                                                     *prices_[i].start, *coins_, *prices_[i].cost);
+  }
+}
+
+foundation::Resource* Inventory::ByName(std::string_view name) {
+  if (name == "coins") return coins_.get();
+  for (size_t i = 0; i < kStocks; ++i) {
+    if (kStockNames[i] == name) return stocks_[i].get();
+  }
+  return nullptr;
+}
+
+void Inventory::StorageLoaded() {
+  coins_->StorageLoaded();
+  for (auto& stock : stocks_) stock->StorageLoaded();
+}
+
+}  // namespace profile
