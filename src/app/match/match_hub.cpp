@@ -20,6 +20,14 @@ rules::DominoesLevelsData LoadLevels() {
   return {};
 }
 
+// The counts of rounds and games that are marked for attribution, and the levels.
+const std::vector<int> kProgressionEvents{1, 3, 5, 10, 20, 50, 100, 200};
+const std::vector<int> kLevelEvents{2, 3, 5, 10, 15, 20, 30, 50};
+
+// Until the collections exist, the first item of each is the one in use.
+constexpr const char* kTileThemeItem = "domino_01";
+constexpr const char* kTableThemeItem = "background_01";
+
 std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr<opponents::OpponentData>>& list) {
   std::vector<opponents::OpponentData*> pointers;
   for (const auto& item : list) pointers.push_back(item.get());
@@ -27,23 +35,43 @@ std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr
 }
 }  // namespace
 
-MatchHub::MatchHub(MatchVariables& variables, foundation::RemoteRecords& records,
-                   foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random)
-    : variables_(variables),
-      profile_(variables.profile),
-      draw_(match::EMode::Draw, true, false, variables.draw.scoresToWin, variables.draw.scoreIndex),
-      block_(match::EMode::Block, false, false, variables.block.scoresToWin, variables.block.scoreIndex),
-      allFives_(match::EMode::AllFives, true, true, variables.allFives.scoresToWin, variables.allFives.scoreIndex),
+MatchHub::MatchHub(Services& services)
+    : variables_(services.Match()),
+      profile_(variables_.profile),
+      draw_(match::EMode::Draw, true, false, variables_.draw.scoresToWin, variables_.draw.scoreIndex),
+      block_(match::EMode::Block, false, false, variables_.block.scoresToWin, variables_.block.scoreIndex),
+      allFives_(match::EMode::AllFives, true, true, variables_.allFives.scoresToWin, variables_.allFives.scoreIndex),
       levels_(LoadLevels()),
-      dynamicDifficulty_(records.dynamicDifficulty, variables.profile.roundsStarted, variables.dynamicDifficulty,
-                         variables.dynamicDifficultyEnabled) {
-  LoadOpponents(records);
+      dynamicDifficulty_(services.Records().dynamicDifficulty, variables_.profile.roundsStarted,
+                         variables_.dynamicDifficulty, variables_.dynamicDifficultyEnabled) {
+  LoadOpponents(services.Records());
   settings_ = std::make_unique<match::DominoesGameplaySettings>(
       std::array<match::DominoesMode*, 3>{&draw_, &block_, &allFives_}, Pointers(online_), Pointers(offline_), profile_,
-      levels_, variables.Settings(), dynamicDifficulty_, random);
-  settings_->allFivesAdditionalTutorial = &variables.allFivesAdditionalTutorial;
-  settings_->analytics = &analytics;
-  analytics_ = std::make_unique<MatchAnalyticsEvents>(analytics, *settings_, variables.profile);
+      levels_, variables_.Settings(), dynamicDifficulty_, services.GetEngine().GetRandom());
+  settings_->allFivesAdditionalTutorial = &variables_.allFivesAdditionalTutorial;
+  settings_->analytics = &services.analytics;
+  settings_->wallClock = &services.WallClock();
+  MakeAnalytics(services);
+}
+
+void MatchHub::MakeAnalytics(Services& app) {
+  auto& stock = app.Inventory();
+  analytics_ = std::make_unique<services::AnalyticsHandler>(
+      app.bus, app.zentrove,
+      services::AnalyticsSources{
+          .profile = profile_,
+          .stocks = {stock.Coins(), stock.RedrawDominoes(), stock.RemoveDomino(), stock.ShowDominoes(),
+                     stock.ChangeDomino(), stock.Hints(), stock.LuckyDraw()},
+          .match = *settings_,
+          .tileTheme = [] { return std::string(kTileThemeItem); },
+          .tableTheme = [] { return std::string(kTableThemeItem); },
+          .currentLanguage = app.settings.language,
+          // No league is played until the leagues tell their room.
+          .playingRoom = [] { return services::LeagueRoom{}; },
+          .currentProgression = variables_.profile.roundsStarted,
+          .progressionEvents = kProgressionEvents,
+          .levelEvents = kLevelEvents,
+          .clock = app.WallClock()});
 }
 
 void MatchHub::LoadOpponents(foundation::RemoteRecords& records) {

@@ -1,13 +1,14 @@
-// The player's profile as a match sees it: a name, a picture and the counts of rounds and games,
-// kept in stored values.
+// The player's profile as a match and the analytics see it: a name, a picture and the counts of
+// rounds and games, kept in stored values. Until experience is counted every player is at level 1.
 #pragma once
 
 #include "app/match/match_variables.hpp"
 #include "match/match_services.hpp"
+#include "services/player_totals.hpp"
 
 namespace app {
 
-class MatchProfile : public match::PlayerProfile {
+class MatchProfile : public match::PlayerProfile, public services::PlayerTotals {
  public:
   explicit MatchProfile(ProfileVariables& variables) : variables_(variables) {}
 
@@ -15,6 +16,10 @@ class MatchProfile : public match::PlayerProfile {
   const engine::SpriteFrame& AvatarSprite() const override;
   int GamesPlayed() const override { return variables_.gamesPlayed.Value(); }
   int RoundsStarted() const override { return variables_.roundsStarted.Value(); }
+  int GamesWon() const override { return variables_.gamesWon.Value(); }
+  int RoundsWon() const override { return variables_.roundsWon.Value(); }
+  int GlobalRoundsPlayed() const override { return variables_.globalRoundsPlayed.Value(); }
+  int Level() const override { return 1; }
   void RoundStart() override { Add(variables_.roundsStarted); }
   void RoundEnd(bool isRoundWon) override;
   void MatchEnd(bool wasMatchWon, rules::EMode mode) override;
@@ -24,31 +29,6 @@ class MatchProfile : public match::PlayerProfile {
   static void Add(foundation::IntVariable& count) { count.SetValue(count.Value() + 1); }
 
   ProfileVariables& variables_;
-};
-
-// The analytics of a match: its start, each round's start and end, the end of the match.
-class MatchAnalyticsEvents : public match::MatchAnalytics {
- public:
-  MatchAnalyticsEvents(foundation::CustomAnalyticsShortcuts& analytics, match::DominoesGameplaySettings& settings,
-                       ProfileVariables& profile)
-      : analytics_(analytics), settings_(settings), profile_(profile) {}
-
-  void SendGameStartEvent() override;
-  void SendStartRoundEvent() override;
-  void SendEndRoundEvent(const match::RoundResult& result) override;
-  void SendEndMatchEvent(const match::RoundResult& result) override;
-  void SendProgressionEvent() override {}
-  void SendProgressionCompletedEvent() override {}
-  void SendGameCompleteUAEvent() override {}
-  void SendFtueEvent(const std::string& step) override;
-
- private:
-  std::vector<foundation::Parameter> MatchContext() const;
-  std::vector<foundation::Parameter> ResultParameters(const match::RoundResult& result) const;
-
-  foundation::CustomAnalyticsShortcuts& analytics_;
-  match::DominoesGameplaySettings& settings_;
-  ProfileVariables& profile_;
 };
 
 }  // namespace app
