@@ -69,6 +69,15 @@ TEST_F(ServicesTest, AttributionAndMilestonesAreWrittenAsLinesBesideTheProgress)
                                          {{"milestone", "use_powerup"}, {"time", 1700000000}}}));
 }
 
+TEST_F(ServicesTest, TheAnalyticsFileKeepsParametersInTheOrderSent) {
+  bus.AddSystem<AnalyticsService>(folder / "analytics.jsonl", clock);
+  analytics.LogEvent("round_end", {Parameter("status", "win"), Parameter("seed", "1-1"), Parameter("hints", 2)});
+  std::ifstream in(folder / "analytics.jsonl");
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(nlohmann::ordered_json::parse(line)["parameters"].dump(), R"({"status":"win","seed":"1-1","hints":2})");
+}
+
 TEST_F(ServicesTest, InitializerOrderEventsAndLazySystems) {
   auto& service = bus.AddSystem<AnalyticsService>(folder / "analytics.jsonl", clock);
   engine::Dispatcher queue;
