@@ -6,15 +6,28 @@ namespace app {
 
 const engine::SpriteFrame& DefaultPhoto::Sprite() const { return art::portraits::default_; }
 
+void ProfileEvents::SendLevelUpEvent() {
+  if (handler_) handler_->SendLevelUpEvent();
+}
+
+void ProfileEvents::SendProfileNameChangedEvent() {
+  if (handler_) handler_->SendProfileNameChangedEvent();
+}
+
+void ProfileEvents::SendProfilePicChangedEvent(const std::string& state) {
+  if (handler_) handler_->SendProfilePicChangedEvent(state);
+}
+
+void ProfileEvents::SendResetStatisticsEvent() {
+  if (handler_) handler_->SendResetStatisticsEvent();
+}
+
 ProfileParts::ProfileParts(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
-                           foundation::RemoteRecords& records, foundation::MainDispatcher& dispatcher,
-                           foundation::CustomAnalyticsShortcuts& analytics)
+                           foundation::RemoteRecords& records, foundation::ResourceReporting& reporting)
     : records_(records),
       stored_(registry),
       freeCoins_(registry, remote, {"free_coins", "free_coins"}),
-      events_(analytics),
-      reporting_{dispatcher, analytics, [this] { return stored_.achievedLevel.Value(); }},
-      inventory_(registry, remote, &reporting_) {}
+      inventory_(registry, remote, &reporting) {}
 
 void ProfileParts::BuildHandlers(Handlers handlers) {
   exp_ = std::make_unique<profile::ExpHandler>(
@@ -27,14 +40,13 @@ void ProfileParts::BuildHandlers(Handlers handlers) {
       .spark = &art::board::spark,
       .showDominoesEffect = &art::rewards::show_dominoes};
   flights_ = std::make_unique<profile::FlyingRewardController>(look, handlers.audio, handlers.random);
-  zentrove_ = std::make_unique<services::ZentroveExtension>(handlers.bus);
   handler_ =
       std::make_unique<profile::ProfileHandler>(profile::ProfileHandler::Parts{.stored = stored_,
                                                                                .exp = *exp_,
                                                                                .inventory = inventory_,
                                                                                .flights = *flights_,
                                                                                .analytics = events_,
-                                                                               .zentrove = *zentrove_,
+                                                                               .zentrove = handlers.zentrove,
                                                                                .reachability = handlers.reachability,
                                                                                .freeCoins = freeCoins_,
                                                                                .photo = photo_,

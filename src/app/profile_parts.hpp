@@ -4,26 +4,23 @@
 
 #include <memory>
 
-#include "foundation/bus/analytics.hpp"
-#include "foundation/events/main_dispatcher.hpp"
 #include "foundation/remote/remote_records.hpp"
 #include "profile/profile_handler.hpp"
+#include "services/analytics_handler.hpp"
 
 namespace app {
 
-// The profile's analytics events, until the game's analytics handler sends them.
+// The profile's analytics events, sent by the game's analytics handler once the matches have made it.
 class ProfileEvents : public profile::ProfileAnalytics {
  public:
-  explicit ProfileEvents(foundation::CustomAnalyticsShortcuts& analytics) : analytics_(analytics) {}
-  void SendLevelUpEvent() override { analytics_.LogEvent("level_up"); }
-  void SendProfileNameChangedEvent() override { analytics_.LogEvent("profile_name_changed"); }
-  void SendProfilePicChangedEvent(const std::string& state) override {
-    analytics_.LogEvent("profile_pic_changed", "state", state);
-  }
-  void SendResetStatisticsEvent() override { analytics_.LogEvent("profile_reset_statistics"); }
+  void SetHandler(services::AnalyticsHandler* handler) { handler_ = handler; }
+  void SendLevelUpEvent() override;
+  void SendProfileNameChangedEvent() override;
+  void SendProfilePicChangedEvent(const std::string& state) override;
+  void SendResetStatisticsEvent() override;
 
  private:
-  foundation::CustomAnalyticsShortcuts& analytics_;
+  services::AnalyticsHandler* handler_ = nullptr;
 };
 
 // The built-in portrait, until the player picks a photo.
@@ -40,13 +37,12 @@ class ProfileParts {
     const platform::WallClock& clock;
     foundation::AudioController& audio;
     engine::Random& random;
-    foundation::Facade& bus;
+    services::ZentroveExtension& zentrove;
     foundation::InternetReachability& reachability;
   };
 
   ProfileParts(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
-               foundation::RemoteRecords& records, foundation::MainDispatcher& dispatcher,
-               foundation::CustomAnalyticsShortcuts& analytics);
+               foundation::RemoteRecords& records, foundation::ResourceReporting& reporting);
 
   void StorageLoaded() { inventory_.StorageLoaded(); }
   void BuildHandlers(Handlers handlers);
@@ -55,18 +51,17 @@ class ProfileParts {
   profile::Inventory& GetInventory() { return inventory_; }
   profile::ProfileHandler& Handler() { return *handler_; }
   profile::ExpHandler& Exp() { return *exp_; }
+  ProfileEvents& Events() { return events_; }
 
  private:
   foundation::RemoteRecords& records_;
   profile::ProfileVariables stored_;
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
   ProfileEvents events_;
-  foundation::ResourceReporting reporting_;
   profile::Inventory inventory_;
   DefaultPhoto photo_;
   std::unique_ptr<profile::ExpHandler> exp_;
   std::unique_ptr<profile::FlyingRewardController> flights_;
-  std::unique_ptr<services::ZentroveExtension> zentrove_;
   std::unique_ptr<profile::ProfileHandler> handler_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "foundation/localization/language.hpp"
+#include "foundation/services/partner_service.hpp"
 #include "platform/desktop/curl_http_client.hpp"
 #include "platform/desktop/file_crash_log.hpp"
 #include "platform/desktop/sqlite_preferences_store.hpp"
@@ -56,7 +57,10 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   // Remote variables exist before storage loads, so that their saved copies are read too.
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
   match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
-  profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, dispatcher, analytics);
+  profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
+  notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
+  localNotifications_ =
+      std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
   music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
       variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
 }
@@ -82,6 +86,7 @@ bool Services::Start(std::string& error) {
   analyticsService_ =
       &bus.AddSystem<foundation::AnalyticsService>(dataFolder_ / "analytics.jsonl", *wallClock_, crashLog_.get());
   bus.AddSystem<foundation::AttributionService>(dataFolder_ / "attribution.jsonl", *wallClock_);
+  bus.AddSystem<foundation::PartnerService>(dataFolder_ / "partner_milestones.jsonl", *wallClock_);
   bus.AddSystem<foundation::RemoteRecordsService>(*records_);
   AddSystems();
   initializer_->Start();
@@ -93,9 +98,9 @@ void Services::AddSystems() {
   initializer_ = std::make_unique<foundation::SystemInitializer>(analytics, dispatcher);
   auto storageId = initializer_->Add("storage", [this] {
     storage_->Load();
-    profile_->StorageLoaded();
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
+    profile_->StorageLoaded();
     remote_->Fetch();
   });
   initializer_->Add(
@@ -132,7 +137,7 @@ void Services::AddSystems() {
   initializer_->Add("profile",
                     [this] {
                       profile_->BuildHandlers({ui, states.levelUp, *wallClock_, *audioController_, engine_.GetRandom(),
-                                               bus, *reachability_});
+                                               zentrove, *reachability_});
                     },
                     {soundId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });
@@ -141,14 +146,18 @@ void Services::AddSystems() {
 void Services::Update(bool backPressed) {
   dispatcher.Update(backPressed);
   mixer_.Step(engine_.GetClock().Delta());
+  notifications_->Update();
   if (storage_) storage_->Update();
 }
 
 void Services::EnterBackground() {
+  // The ids of what is scheduled are saved with the rest, for the cancelling on return.
+  localNotifications_->EnterBackground();
   if (storage_) storage_->SaveNow();
 }
 
 void Services::ReturnFromBackground() {
+  localNotifications_->ReturnFromBackground();
   reachability_->CameBack();
   remote_->Fetch();
 }

@@ -23,6 +23,7 @@
 #include "foundation/localization/localization_service.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/localization/time_texts.hpp"
+#include "foundation/notifications/local_notif_system.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/internet_reachability.hpp"
 #include "foundation/remote/remote_config.hpp"
@@ -40,12 +41,14 @@
 #include "foundation/variables/serializers.hpp"
 #include "platform/connectivity.hpp"
 #include "platform/crash_log.hpp"
+#include "platform/desktop/memory_notifications.hpp"
 #include "platform/haptics.hpp"
 #include "platform/http_client.hpp"
 #include "platform/preferences_store.hpp"
 #include "platform/system_locale.hpp"
 #include "platform/url_opener.hpp"
 #include "platform/wall_clock.hpp"
+#include "services/zentrove_extension.hpp"
 
 namespace app {
 
@@ -99,6 +102,10 @@ class Services {
   foundation::MainDispatcher dispatcher;
   foundation::Facade bus;
   foundation::CustomAnalyticsShortcuts analytics{bus};
+  services::ZentroveExtension zentrove{bus};
+  // How coin and stock changes reach analytics. Until experience is counted the level is 1.
+  foundation::ResourceReporting resourceReporting{dispatcher, analytics,
+                                                  [this] { return profile_->Stored().achievedLevel.Value(); }};
   foundation::SimpleEvent appStarted;
   foundation::ProcessesVariable globalInputBlocked;
   UIStates states;
@@ -120,6 +127,8 @@ class Services {
   foundation::InternetReachability& Reachability() { return *reachability_; }
   MatchVariables& Match() { return *match_; }
   ProfileParts& Profile() { return *profile_; }
+  foundation::LocalNotifSystem& LocalNotifications() { return *localNotifications_; }
+  platform::MemoryNotifications& Notifications() { return *notifications_; }
   platform::HttpClient& Http() { return *http_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
@@ -147,6 +156,8 @@ class Services {
   std::unique_ptr<foundation::RemoteRecords> records_;
   std::unique_ptr<MatchVariables> match_;
   std::unique_ptr<ProfileParts> profile_;
+  std::unique_ptr<platform::MemoryNotifications> notifications_;
+  std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;
   std::unique_ptr<platform::PreferencesStore> store_;
   std::unique_ptr<foundation::StorageSystem> storage_;

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/core/log.hpp"
 #include "match/match_services.hpp"
 #include "opponents/dynamic_difficulty.hpp"
 #include "opponents/opponent_data.hpp"
+#include "platform/wall_clock.hpp"
 #include "rules/levels.hpp"
 
 namespace match {
@@ -208,6 +211,27 @@ void DominoesGameplaySettings::ShowInterstitialOnBack() {
 
 int DominoesGameplaySettings::OpponentExtraBonesValue() const {
   return variables_.opponentExtraBonesValue.Value().dominoes_given;
+}
+
+services::MatchValues DominoesGameplaySettings::AnalyticsValues() const {
+  return {.seed = CurrentSeedAnalytics,
+          .round = CurrentRoundAnalytics,
+          .mode = currentMode_->Mode(),
+          .winningScore = currentMode_->CurrentScoreToWin(),
+          .aiLevel = AiLevelAnalytics,
+          .isOnline = isOnline_,
+          .playerBlocked = PlayerBlockedAnalytics,
+          .opponentBlocked = OpponentBlockedAnalytics,
+          .playerBoneyardDraws = PlayerBonesFromBoneyardAnalytics,
+          .opponentBoneyardDraws = OpponentBonesFromBoneyardAnalytics,
+          .isPlayerStartingRound = IsPlayerStartingRoundAnalytics,
+          .roundStart = RoundStart,
+          .matchStart = MatchStart};
+}
+
+double DominoesGameplaySettings::Now() const {
+  if (wallClock) return wallClock->Now();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace match

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +19,16 @@
 #include "foundation/variables/value_types.hpp"
 #include "match/mode.hpp"
 #include "rules/tile_value.hpp"
+#include "services/match_values.hpp"
 
 namespace rules {
 class DominoesLevelsData;
 struct LevelData;
 }  // namespace rules
+
+namespace platform {
+class WallClock;
+}
 
 namespace opponents {
 class OpponentData;
@@ -65,10 +69,8 @@ struct SettingsVariables {
   foundation::HighCPMRewardedPlacementData_Configurable& highCPMConfig;
 };
 
-class DominoesGameplaySettings {
+class DominoesGameplaySettings : public services::MatchAnalyticsValues {
  public:
-  using Clock = std::chrono::system_clock;
-
   DominoesGameplaySettings(std::array<DominoesMode*, 3> modes, std::vector<opponents::OpponentData*> onlinePlayers,
                            std::vector<opponents::OpponentData*> offlinePlayers, PlayerProfile& playerData,
                            rules::DominoesLevelsData& levelsData, SettingsVariables variables,
@@ -101,6 +103,9 @@ class DominoesGameplaySettings {
   const foundation::StealPointsConfig& StealPointsConfig() const { return variables_.stealPointsConfig.Value(); }
   const foundation::DestroyDominoConfig& DestroyDominoConfig() const { return variables_.destroyDominoConfig.Value(); }
   int OpponentExtraBonesValue() const;
+  services::MatchValues AnalyticsValues() const override;
+  // UTC seconds on the device's clock, or the system's without one.
+  double Now() const;
 
   // Where activating a match goes: the rules of the mode first, or the match itself.
   foundation::UIStateBase* matchEnter = nullptr;
@@ -109,6 +114,7 @@ class DominoesGameplaySettings {
   foundation::SimpleEvent performanceMatchFinished;
   Interstitials* interstitialsAdsHandler = nullptr;
   foundation::CustomAnalyticsShortcuts* analytics = nullptr;
+  const platform::WallClock* wallClock = nullptr;
   // Stored: the All Fives extra hint has been shown once.
   foundation::BoolVariable* allFivesAdditionalTutorial = nullptr;
 
@@ -121,8 +127,9 @@ class DominoesGameplaySettings {
   int OpponentBonesFromBoneyardAnalytics = 0;
   int OpponentBlockedAnalytics = 0;
   bool IsPlayerStartingRoundAnalytics = false;
-  Clock::time_point RoundStart;
-  Clock::time_point MatchStart;
+  // UTC seconds.
+  double RoundStart = 0;
+  double MatchStart = 0;
   bool IsTournament = false;
   bool IsLeague = false;
   int GiveDominoesUsed = 0;

@@ -64,7 +64,7 @@ void GameplaySystem::Init() {
   parts_.events.onMatchStartLogEvent.Invoke();
   parts_.analytics.SendGameStartEvent();
   parts_.audio.PlayGameplayMusic();
-  settings.MatchStart = DominoesGameplaySettings::Clock::now();
+  settings.MatchStart = settings.Now();
   settings.DestroyDominoUsed = settings.MovesCounter = settings.GoldenTileUsed = settings.BonusScoreUsed = 0;
   parts_.profile.ResetRoundRewardsCounter();
   emojiAI_ = parts_.makeEmoji ? parts_.makeEmoji() : nullptr;
@@ -141,7 +141,7 @@ void GameplaySystem::InitUiController() {
 void GameplaySystem::StartGameplaySystem() {
   auto& settings = parts_.settings;
   settings.CurrentRoundAnalytics = round_;
-  settings.RoundStart = DominoesGameplaySettings::Clock::now();
+  settings.RoundStart = settings.Now();
   parts_.profile.RoundStart();
   parts_.analytics.SendProgressionEvent();
   settings.FirePerformanceMonitorMatchStartedEvent();

@@ -79,7 +79,7 @@ struct GameplayParts {
   ContextMessages& contextMessages;
   SummaryScreens& summary;
   PlayerProfile& profile;
-  MatchAnalytics& analytics;
+  services::AnalyticsHandler& analytics;
   foundation::AudioController& audio;
   foundation::HapticController& haptics;
   foundation::BoolVariable& isGameplayActive;
@@ -160,7 +160,7 @@ class GameplaySystem : public StateMachine {
   LevelUi& UIController() const { return parts_.ui; }
   ContextMessages& ContextMessagesController() const { return parts_.contextMessages; }
   PlayerProfile& Profile() const { return parts_.profile; }
-  MatchAnalytics& AnalyticsHandler() const { return parts_.analytics; }
+  services::AnalyticsHandler& AnalyticsHandler() const { return parts_.analytics; }
   foundation::AudioController& AudioController() const { return parts_.audio; }
   foundation::HapticController& HapticController() const { return parts_.haptics; }
   TutorialSteps* TutorialController() const { return parts_.tutorial; }

@@ -1,5 +1,5 @@
-// What a match asks of the services around it: the player's profile, the analytics of a match,
-// the summary screens and the tournament count. Each is a small interface that the app fills.
+// What a match asks of the services around it: the player's profile, the summary screens, the
+// opponent's emoji and the tournament count. Each is a small interface that the app fills.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "match/summary_data.hpp"
 #include "rules/game_mode.hpp"
+#include "services/analytics_handler.hpp"
 
 namespace engine {
 struct SpriteFrame;
@@ -28,29 +29,8 @@ class PlayerProfile {
   virtual void ResetRoundRewardsCounter() = 0;
 };
 
-// The seven values that close a round or a match in the analytics.
-struct RoundResult {
-  int playerScore = 0;
-  int opponentScore = 0;
-  int totalPlayerScore = 0;
-  int totalOpponentScore = 0;
-  std::string status;
-  int playerBonesLeft = 0;
-  int opponentBonesLeft = 0;
-};
-
-class MatchAnalytics {
- public:
-  virtual ~MatchAnalytics() = default;
-  virtual void SendGameStartEvent() = 0;
-  virtual void SendStartRoundEvent() = 0;
-  virtual void SendEndRoundEvent(const RoundResult& result) = 0;
-  virtual void SendEndMatchEvent(const RoundResult& result) = 0;
-  virtual void SendProgressionEvent() = 0;
-  virtual void SendProgressionCompletedEvent() = 0;
-  virtual void SendGameCompleteUAEvent() = 0;
-  virtual void SendFtueEvent(const std::string& step) = 0;
-};
+// The seven values that close a round or a match, as the analytics take them.
+using services::RoundResult;
 
 class SummaryScreens {
  public:

@@ -1,6 +1,6 @@
-// A whole match on the offscreen engine: the real controller, board and seats, with quiet fakes for
-// the HUD, the messages, the summary, the profile and the analytics, and a settings hub made of
-// test variables. A test picks the mode, deals the hands it needs and steps frames.
+// A whole match on the offscreen engine: the real controller, board, seats and analytics, with quiet
+// fakes for the HUD, the messages, the summary and the profile, and a settings hub made of test
+// variables. A test picks the mode, deals the hands it needs and steps frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@
 #include "opponents/opponent_data.hpp"
 #include "opponents/player.hpp"
 #include "rules/levels.hpp"
+#include "services/analytics_parts.hpp"
 
 namespace match::testing {
 
@@ -115,31 +116,22 @@ class FakeSummary : public SummaryScreens {
   std::vector<Shown> shown;
 };
 
-class FakeProfile : public PlayerProfile {
+class FakeProfile : public PlayerProfile, public services::PlayerTotals {
  public:
   std::string Name() const override { return "Player"; }
   const engine::SpriteFrame& AvatarSprite() const override { return avatar; }
   int GamesPlayed() const override { return 0; }
   int RoundsStarted() const override { return 2; }
+  int GamesWon() const override { return 0; }
+  int RoundsWon() const override { return roundsWon; }
+  int GlobalRoundsPlayed() const override { return 0; }
+  int Level() const override { return 1; }
   void RoundStart() override {}
   void RoundEnd(bool won) override { roundsWon += won; }
   void MatchEnd(bool, rules::EMode) override {}
   void ResetRoundRewardsCounter() override {}
   engine::SpriteFrame avatar;
   int roundsWon = 0;
-};
-
-class QuietAnalytics : public MatchAnalytics {
- public:
-  void SendGameStartEvent() override {}
-  void SendStartRoundEvent() override {}
-  void SendEndRoundEvent(const RoundResult& result) override { endRounds.push_back(result); }
-  void SendEndMatchEvent(const RoundResult&) override {}
-  void SendProgressionEvent() override {}
-  void SendProgressionCompletedEvent() override {}
-  void SendGameCompleteUAEvent() override {}
-  void SendFtueEvent(const std::string&) override {}
-  std::vector<RoundResult> endRounds;
 };
 
 class NoNetwork : public platform::HttpClient {
@@ -172,6 +164,7 @@ class MatchTest : public engine::testing::EngineTest {
   static Identity Key(const std::string& key) { return {key, key}; }
 
   MatchTest() {
+    settings.wallClock = &analyticsParts.clock;
     auto& node = Root().AddChild("gameplay");
     gameplay = &node.Add<GameplaySystem>(GameplayParts{.random = engine.GetRandom(),
                                                        .clock = engine.GetClock(),
@@ -323,7 +316,9 @@ class MatchTest : public engine::testing::EngineTest {
   FakeLevelUi ui;
   FakeMessages messages;
   FakeSummary summary;
-  QuietAnalytics analytics;
+  services::testing::AnalyticsParts analyticsParts{registry};
+  services::ZentroveExtension zentrove{bus};
+  services::AnalyticsHandler analytics{bus, zentrove, analyticsParts.Sources(profile, settings)};
   MatchEvents events;
   GameplaySystem* gameplay = nullptr;
   std::vector<std::string> logLines;

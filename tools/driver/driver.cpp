@@ -330,7 +330,20 @@ json Driver::WaitFor(const Args& given) {
 }
 
 // expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE |
-//        event NAME (among the events since they were last taken, which it takes)
+//        event NAME (among the events since they were last taken, which it takes) |
+//        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value)
+json Driver::ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value) {
+  auto events = app_.TakeEvents();
+  auto last = std::find_if(events.rbegin(), events.rend(), [&](const json& e) { return e.value("name", "") == name; });
+  if (last == events.rend()) return Fail("no event " + name + " since events were last taken");
+  const json& parameters = last->value("parameters", json::object());
+  if (!parameters.contains(parameter)) return Fail(name + " has no parameter " + parameter);
+  const json& sent = parameters[parameter];
+  // A text is compared as it is, a number by its decimal form.
+  std::string text = sent.is_string() ? sent.get<std::string>() : sent.dump();
+  return text == value ? Ok() : Fail(fmt::format("{} has {} {}, not {}", name, parameter, text, value));
+}
+
 json Driver::Expect(const Args& given) {
   // A text may hold spaces: everything after the word "text" is the text.
   Args args = given;
@@ -340,6 +353,7 @@ json Driver::Expect(const Args& given) {
     bool found = std::ranges::any_of(events, [&](const json& e) { return e.value("name", "") == args[1]; });
     return found ? Ok() : Fail("no event " + args[1] + " since events were last taken");
   }
+  if (args.size() == 4 && args[0] == "event") return ExpectEventParameter(args[1], args[2], args[3]);
   if (args.size() == 3 && args[0] == "variable") {
     auto text = app_.VariableText(args[1]);
     if (!text) return Fail("no stored variable with the key " + args[1]);

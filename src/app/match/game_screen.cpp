@@ -90,8 +90,7 @@ struct GameScreen::Parts {
 
 GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera)
     : services_(services), kit_(kit), camera_(camera) {
-  hub_ = std::make_unique<MatchHub>(services.Match(), services.Profile().Handler(), services.Profile().Stored(),
-                                    services.Records(), services.analytics, services.GetEngine().GetRandom());
+  hub_ = std::make_unique<MatchHub>(services);
   parts_ = std::make_unique<Parts>(services.variables);
   for (auto* state : {&parts_->summaryState, &parts_->exitState, &parts_->timeoutState, &parts_->disconnectedState}) {
     state->SetSystem(&services.ui);

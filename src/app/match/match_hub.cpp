@@ -20,6 +20,14 @@ rules::DominoesLevelsData LoadLevels() {
   return {};
 }
 
+// The counts of rounds and games that are marked for attribution, and the levels.
+const std::vector<int> kProgressionEvents{1, 3, 5, 10, 20, 50, 100, 200};
+const std::vector<int> kLevelEvents{2, 3, 5, 10, 15, 20, 30, 50};
+
+// Until the collections exist, the first item of each is the one in use.
+constexpr const char* kTileThemeItem = "domino_01";
+constexpr const char* kTableThemeItem = "background_01";
+
 std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr<opponents::OpponentData>>& list) {
   std::vector<opponents::OpponentData*> pointers;
   for (const auto& item : list) pointers.push_back(item.get());
@@ -27,24 +35,47 @@ std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr
 }
 }  // namespace
 
-MatchHub::MatchHub(MatchVariables& variables, profile::ProfileHandler& profile, profile::ProfileVariables& stored,
-                   foundation::RemoteRecords& records, foundation::CustomAnalyticsShortcuts& analytics,
-                   engine::Random& random)
-    : variables_(variables),
-      profile_(profile),
-      draw_(match::EMode::Draw, true, false, variables.draw.scoresToWin, variables.draw.scoreIndex),
-      block_(match::EMode::Block, false, false, variables.block.scoresToWin, variables.block.scoreIndex),
-      allFives_(match::EMode::AllFives, true, true, variables.allFives.scoresToWin, variables.allFives.scoreIndex),
+MatchHub::MatchHub(Services& services)
+    : variables_(services.Match()),
+      profile_(services.Profile().Handler()),
+      draw_(match::EMode::Draw, true, false, variables_.draw.scoresToWin, variables_.draw.scoreIndex),
+      block_(match::EMode::Block, false, false, variables_.block.scoresToWin, variables_.block.scoreIndex),
+      allFives_(match::EMode::AllFives, true, true, variables_.allFives.scoresToWin, variables_.allFives.scoreIndex),
       levels_(LoadLevels()),
-      dynamicDifficulty_(records.dynamicDifficulty, stored.roundsStarted, variables.dynamicDifficulty,
-                         variables.dynamicDifficultyEnabled) {
-  LoadOpponents(records);
+      dynamicDifficulty_(services.Records().dynamicDifficulty, services.Profile().Stored().roundsStarted,
+                         variables_.dynamicDifficulty, variables_.dynamicDifficultyEnabled) {
+  LoadOpponents(services.Records());
   settings_ = std::make_unique<match::DominoesGameplaySettings>(
       std::array<match::DominoesMode*, 3>{&draw_, &block_, &allFives_}, Pointers(online_), Pointers(offline_), profile_,
-      levels_, variables.Settings(), dynamicDifficulty_, random);
-  settings_->allFivesAdditionalTutorial = &variables.allFivesAdditionalTutorial;
-  settings_->analytics = &analytics;
-  analytics_ = std::make_unique<MatchAnalyticsEvents>(analytics, *settings_, stored);
+      levels_, variables_.Settings(), dynamicDifficulty_, services.GetEngine().GetRandom());
+  settings_->allFivesAdditionalTutorial = &variables_.allFivesAdditionalTutorial;
+  settings_->analytics = &services.analytics;
+  settings_->wallClock = &services.WallClock();
+  MakeAnalytics(services);
+}
+
+void MatchHub::MakeAnalytics(Services& app) {
+  auto& stock = app.Profile().GetInventory();
+  using profile::Stock;
+  analytics_ = std::make_unique<services::AnalyticsHandler>(
+      app.bus, app.zentrove,
+      services::AnalyticsSources{
+          .profile = app.Profile().Handler(),
+          .stocks = {stock.Coins(), stock.Get(Stock::RedrawDominoes), stock.Get(Stock::RemoveDomino),
+                     stock.Get(Stock::ShowDominoes), stock.Get(Stock::ChangeDomino), stock.Get(Stock::Hints),
+                     stock.Get(Stock::LuckyDraw)},
+          .match = *settings_,
+          .tileTheme = [] { return std::string(kTileThemeItem); },
+          .tableTheme = [] { return std::string(kTableThemeItem); },
+          .currentLanguage = app.settings.language,
+          // No league is played until the leagues tell their room.
+          .playingRoom = [] { return services::LeagueRoom{}; },
+          .currentProgression = app.Profile().Stored().roundsStarted,
+          .progressionEvents = kProgressionEvents,
+          .levelEvents = kLevelEvents,
+          .clock = app.WallClock()});
+  // The profile's own events go out through the same handler.
+  app.Profile().Events().SetHandler(analytics_.get());
 }
 
 void MatchHub::LoadOpponents(foundation::RemoteRecords& records) {

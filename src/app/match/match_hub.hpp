@@ -8,22 +8,23 @@
 
 #include "app/match/match_profile.hpp"
 #include "app/match/match_variables.hpp"
+#include "app/services.hpp"
 #include "match/gameplay_settings.hpp"
 #include "match/mode.hpp"
 #include "opponents/dynamic_difficulty.hpp"
 #include "opponents/opponent_data.hpp"
 #include "rules/levels.hpp"
+#include "services/analytics_handler.hpp"
 
 namespace app {
 
 class MatchHub {
  public:
-  MatchHub(MatchVariables& variables, profile::ProfileHandler& profile, profile::ProfileVariables& stored,
-           foundation::RemoteRecords& records, foundation::CustomAnalyticsShortcuts& analytics, engine::Random& random);
+  explicit MatchHub(Services& services);
 
   match::DominoesGameplaySettings& Settings() { return *settings_; }
   MatchProfile& Profile() { return profile_; }
-  MatchAnalyticsEvents& Analytics() { return *analytics_; }
+  services::AnalyticsHandler& Analytics() { return *analytics_; }
   opponents::DynamicDifficultyHelper& DynamicDifficulty() { return dynamicDifficulty_; }
   MatchVariables& Variables() { return variables_; }
   // Where opponents' photos come from; empty when they keep their portraits.
@@ -31,6 +32,7 @@ class MatchHub {
 
  private:
   void LoadOpponents(foundation::RemoteRecords& records);
+  void MakeAnalytics(Services& app);
 
   MatchVariables& variables_;
   MatchProfile profile_;
@@ -42,7 +44,7 @@ class MatchHub {
   std::vector<std::unique_ptr<opponents::OpponentData>> offline_;
   opponents::DynamicDifficultyHelper dynamicDifficulty_;
   std::unique_ptr<match::DominoesGameplaySettings> settings_;
-  std::unique_ptr<MatchAnalyticsEvents> analytics_;
+  std::unique_ptr<services::AnalyticsHandler> analytics_;
   std::string photoEndpoint_;
 };
 

@@ -7,8 +7,9 @@
 namespace foundation {
 namespace {
 
-nlohmann::json ToJson(const std::vector<Parameter>& parameters) {
-  auto object = nlohmann::json::object();
+// In the order sent, as the file keeps them.
+nlohmann::ordered_json ToJson(const std::vector<Parameter>& parameters) {
+  auto object = nlohmann::ordered_json::object();
   for (const auto& p : parameters) std::visit([&](const auto& v) { object[p.parameterName] = v; }, p.parameterValue);
   return object;
 }
@@ -21,7 +22,7 @@ AnalyticsService::AnalyticsService(std::filesystem::path file, const platform::W
 
 std::any AnalyticsService::ExecuteCommand(const Command& command, const std::any& parameters) {
   if (&command == &CustomAnalyticsCommands::LogEvent) {
-    if (const auto* name = std::any_cast<std::string>(&parameters)) Event(*name, nlohmann::json::object());
+    if (const auto* name = std::any_cast<std::string>(&parameters)) Event(*name, nlohmann::ordered_json::object());
     if (const auto* event = std::any_cast<EventWithParameters>(&parameters)) Event(event->first, ToJson(event->second));
     if (const auto* event = std::any_cast<EventWithValue>(&parameters)) {
       const auto& [name, key, value] = *event;
@@ -40,15 +41,15 @@ std::any AnalyticsService::ExecuteCommand(const Command& command, const std::any
   return {};
 }
 
-void AnalyticsService::Event(const std::string& name, nlohmann::json parameters) {
+void AnalyticsService::Event(const std::string& name, nlohmann::ordered_json parameters) {
   Write({{"event", name}, {"parameters", parameters}});
   events_.push_back({{"name", name}, {"parameters", std::move(parameters)}});
   if (events_.size() > kKeptEvents) events_.pop_front();
 }
 
-void AnalyticsService::Write(nlohmann::json line) {
+void AnalyticsService::Write(nlohmann::ordered_json line) {
   line["time"] = clock_.UnixSeconds();
-  file_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  file_.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 nlohmann::json AnalyticsService::TakeEvents() {

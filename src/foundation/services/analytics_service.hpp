@@ -34,8 +34,8 @@ class AnalyticsService : public Subsystem {
   nlohmann::json TakeEvents();
 
  private:
-  void Event(const std::string& name, nlohmann::json parameters);
-  void Write(nlohmann::json line);
+  void Event(const std::string& name, nlohmann::ordered_json parameters);
+  void Write(nlohmann::ordered_json line);
 
   JsonLinesFile file_;
   const platform::WallClock& clock_;

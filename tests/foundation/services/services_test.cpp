@@ -4,6 +4,7 @@
 
 #include "foundation/services/analytics_service.hpp"
 #include "foundation/services/asset_delivery.hpp"
+#include "foundation/services/partner_service.hpp"
 #include "foundation/services/system_initializer.hpp"
 #include "platform/http_client.hpp"
 #include "platform/wall_clock.hpp"
@@ -43,6 +44,38 @@ TEST_F(ServicesTest, AnalyticsKeepsEventsForToolsAndCapsItsFile) {
   EXPECT_LE(fs::file_size(folder / "analytics.1.jsonl"), 300u);
   std::ifstream in(folder / "analytics.jsonl");
   for (std::string line; std::getline(in, line);) EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
+}
+
+// Reads the JSON lines of a file.
+std::vector<nlohmann::json> Lines(const fs::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST_F(ServicesTest, AttributionAndMilestonesAreWrittenAsLinesBesideTheProgress) {
+  bus.AddSystem<AttributionService>(folder / "attribution.jsonl", clock);
+  bus.AddSystem<PartnerService>(folder / "partner.jsonl", clock);
+  bus.Execute(AttributionCommands::TrackEvent, std::string("RoundStarted5"));
+  bus.Execute(ZentroveCommands::FireMilestone, std::string("earn_coins"));
+  // A milestone that is not a name is no milestone.
+  bus.Execute(ZentroveCommands::FireMilestone, 5);
+  bus.Execute(ZentroveCommands::FireMilestone, std::string("use_powerup"));
+  EXPECT_EQ(Lines(folder / "attribution.jsonl"),
+            std::vector<nlohmann::json>{nlohmann::json({{"attribution", "RoundStarted5"}, {"time", 1700000000}})});
+  EXPECT_EQ(Lines(folder / "partner.jsonl"),
+            (std::vector<nlohmann::json>{{{"milestone", "earn_coins"}, {"time", 1700000000}},
+                                         {{"milestone", "use_powerup"}, {"time", 1700000000}}}));
+}
+
+TEST_F(ServicesTest, TheAnalyticsFileKeepsParametersInTheOrderSent) {
+  bus.AddSystem<AnalyticsService>(folder / "analytics.jsonl", clock);
+  analytics.LogEvent("round_end", {Parameter("status", "win"), Parameter("seed", "1-1"), Parameter("hints", 2)});
+  std::ifstream in(folder / "analytics.jsonl");
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(nlohmann::ordered_json::parse(line)["parameters"].dump(), R"({"status":"win","seed":"1-1","hints":2})");
 }
 
 TEST_F(ServicesTest, InitializerOrderEventsAndLazySystems) {
