@@ -39,7 +39,8 @@ void SmoothMoveEffect::OnEnable() {
 
 void SmoothMoveEffect::Update(float deltaSeconds) {
   if (!IsActive) return;
-  time_ += deltaSeconds;
+  // Kept within one cycle, so that a long session loses no precision.
+  time_ = std::fmod(time_ + deltaSeconds, cycleTime);
   Place(startPoint + (stopPoint - startPoint) * SmoothCycle(time_, cycleTime));
 }
 
@@ -54,7 +55,8 @@ void SmoothRotationEffect::Start() { startRotation_ = engine::EulerFromQuat(GetN
 
 void SmoothRotationEffect::Update(float deltaSeconds) {
   if (!IsActive) return;
-  time_ += deltaSeconds;
+  // Kept within one cycle, so that a long session loses no precision.
+  time_ = std::fmod(time_ + deltaSeconds, cycleTime);
   currentRotation_ = startRotation_ - deltaAngle + 2 * deltaAngle * SmoothCycle(time_, cycleTime);
   glm::vec3 euler = GetNode().LocalEuler();
   euler[Index(axis)] = currentRotation_;
