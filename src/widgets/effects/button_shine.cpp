@@ -14,6 +14,8 @@ ButtonBlink& AddButtonShine(GameButton& button) {
   // Over the body, under the icon and the label.
   mask.SetSiblingIndex(0);
   auto& band = mask.AddChild("band");
+  // Set up before it first runs: an active blink starts its cycle as it is enabled.
+  band.SetActive(false);
   auto& image = band.Add<engine::Image>(art::ui::shine);
   image.size = art::ui::shine.size;
   // Unseen until the first sweep.
@@ -25,6 +27,7 @@ ButtonBlink& AddButtonShine(GameButton& button) {
   blink.stopLocalPos = {travel, 0, 0};
   blink.time = 0.6f;
   blink.isActive = true;
+  band.SetActive(true);
   return blink;
 }
 
