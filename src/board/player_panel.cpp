@@ -46,7 +46,7 @@ void PlayerPanel::SetPoints(std::string_view amount) { parts_.points.SetPlainTex
 void PlayerPanel::SetProgressBar(int amount, int maxAmount) {
   // A target of nothing is reached by any points at all.
   const float share = maxAmount > 0 ? static_cast<float>(amount) / static_cast<float>(maxAmount) : amount > 0 ? 1 : 0;
-  parts_.progressBar.SetAmount(share);
+  parts_.progressBar.FillAmount(share);
 }
 
 void PlayerPanel::PlayParticles() { parts_.particles.Play(random_); }

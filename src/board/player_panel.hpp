@@ -22,7 +22,7 @@ struct PlayerPanelParts {
   TurnCounter& timer;
   engine::Label& points;
   engine::Label& name;
-  widgets::ProgressBar& progressBar;
+  widgets::FilledProgressBar& progressBar;
   engine::Node& playerAvatarObject;
   engine::ParticleSystem& particles;
 };

@@ -10,7 +10,6 @@
 namespace widgets {
 namespace {
 
-constexpr float kSlideSeconds = 0.33f;
 constexpr float kKnobSeconds = 0.15f;
 
 }  // namespace
@@ -49,39 +48,6 @@ engine::Node& MakeBadge(Kit& kit, engine::Node& parent, int count, const Place& 
             {.type = Type::Small, .lip = palette::kRed.lip});
   }
   return badge.GetNode();
-}
-
-float ProgressBar::FillWidth(float amount) const {
-  float full = GetNode().Size().x - 2 * inset_;
-  // The fill never gets narrower than its own rounded ends.
-  float ends = art::ui::progress_fill_green.border.x + art::ui::progress_fill_green.border.z;
-  return amount <= 0 ? 0 : std::max(ends, full * amount);
-}
-
-void ProgressBar::SetAmount(float amount) {
-  amount_ = std::clamp(amount, 0.0f, 1.0f);
-  engine::TweenSystem::Current().Kill(fill_);
-  engine::tween::SizeDelta(fill_, {FillWidth(amount_), fill_.SizeDelta().y}, kSlideSeconds);
-}
-
-void ProgressBar::SetAmountInstant(float amount) {
-  amount_ = std::clamp(amount, 0.0f, 1.0f);
-  engine::TweenSystem::Current().Kill(fill_);
-  fill_.SetSizeDelta({FillWidth(amount_), fill_.SizeDelta().y});
-}
-
-ProgressBar& MakeProgressBar(engine::Node& parent, std::string name, const Place& place, ButtonColor color,
-                             float amount) {
-  auto& track = Picture(parent, std::move(name), art::ui::progress_track, place);
-  auto& node = track.GetNode();
-  float inset = 4;
-  const auto& fillArt = color == ButtonColor::Orange ? art::ui::progress_fill_orange
-                        : color == ButtonColor::Blue ? art::ui::progress_fill_blue
-                                                     : art::ui::progress_fill_green;
-  auto& fill = Picture(node, "fill", fillArt, Place::At({0, 0.5f}, {inset, 0}, {0, node.Size().y - 2 * inset}));
-  auto& bar = node.Add<ProgressBar>(fill.GetNode(), inset);
-  bar.SetAmountInstant(amount);
-  return bar;
 }
 
 void Switch::Awake() {

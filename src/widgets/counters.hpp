@@ -1,5 +1,5 @@
 // Counters and small signs: the pill with an icon and a number (coins, levels), the badge with a
-// count, a progress bar that slides to its value, and the on/off switch of the settings.
+// count, and the on/off switch of the settings. The progress bar is in counting/.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
 #include "engine/ui/button.hpp"
+#include "widgets/counting/filled_progress_bar.hpp"
 #include "widgets/kit.hpp"
 
 namespace widgets {
@@ -25,27 +26,6 @@ Pill MakePill(Kit& kit, engine::Node& parent, std::string name, const engine::Sp
 
 // A red badge with a count, or a green one with a plus when `count` is negative.
 engine::Node& MakeBadge(Kit& kit, engine::Node& parent, int count, const Place& place);
-
-// A progress bar: a track and a fill that slides to its amount.
-class ProgressBar : public engine::Component {
- public:
-  ProgressBar(engine::Node& fill, float inset) : fill_(fill), inset_(inset) {}
-
-  float Amount() const { return amount_; }
-  // Slides to the amount, clamped to 0 to 1.
-  void SetAmount(float amount);
-  void SetAmountInstant(float amount);
-
- private:
-  float FillWidth(float amount) const;
-
-  engine::Node& fill_;
-  float inset_;
-  float amount_ = 0;
-};
-
-ProgressBar& MakeProgressBar(engine::Node& parent, std::string name, const Place& place, ButtonColor color,
-                             float amount);
 
 // The settings switch: a green or grey track, a knob that slides, and ON or OFF on the track.
 class Switch : public engine::Component {

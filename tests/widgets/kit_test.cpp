@@ -46,18 +46,6 @@ TEST_F(KitTest, EveryTouchAreaIsAtLeastAFingerWide) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(KitTest, ProgressBarClampsAndSlides) {
-  auto& bar = MakeProgressBar(*canvas, "bar", Place::Centre({0, 0}, {400, 40}), ButtonColor::Green, 0);
-  auto& fill = bar.GetNode().Child(0);
-  bar.SetAmount(1.4f);
-  EXPECT_FLOAT_EQ(bar.Amount(), 1);
-  RunFor(0.1);
-  float midway = fill.Size().x;
-  RunFor(0.5);
-  EXPECT_LT(midway, fill.Size().x);
-  EXPECT_NEAR(fill.Size().x, 400 - 8, 0.5f);
-}
-
 TEST_F(KitTest, SwitchFollowsItsToggle) {
   bool last = true;
   auto& widget = MakeSwitch(kit, *canvas, "music", Place::Centre({0, 0}, {185, 80}), true, [&](bool on) { last = on; });

@@ -55,9 +55,10 @@ void Scene::EndFrame() {
       auto* component = handle.Get();
       if (!component) continue;
       component->RunDestroy();
-      auto& list = component->node_->components_;
-      std::erase_if(list, [component](const auto& c) { return c.get() == component; });
-      component->node_->ForgetLookups();
+      // Erasing frees the component, so its node is read first.
+      Node* node = component->node_;
+      std::erase_if(node->components_, [component](const auto& c) { return c.get() == component; });
+      node->ForgetLookups();
     }
     auto nodes = std::move(destroyedNodes_);
     destroyedNodes_.clear();

@@ -1,10 +1,8 @@
 #include "foundation/ui/ui_widgets.hpp"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/scene/node.hpp"
-#include "engine/tween/node_tweens.hpp"
 
 namespace foundation {
 
@@ -22,23 +20,5 @@ void ButtonElement::OnEnable() {
 }
 
 void ButtonElement::OnDisable() { click_.Reset(); }
-
-void ProgressBar::SetFillAmount(float value) {
-  fillAmount_ = std::clamp(value, 0.0f, 1.0f);
-  UpdateView();
-}
-
-void ProgressBar::SetFillAmountInstant(float value) {
-  fillAmount_ = value;
-  slide_.Kill();
-  if (fillBar_) fillBar_->SetAnchoredPosition({BarX(), fillBar_->AnchoredPosition().y});
-}
-
-void ProgressBar::UpdateView() {
-  slide_.Kill();
-  if (fillBar_) slide_ = engine::tween::AnchorPositionX(*fillBar_, BarX(), kSlideSeconds);
-}
-
-float ProgressBar::BarX() const { return -(GetNode().Size().x * (1 - fillAmount_)); }
 
 }  // namespace foundation

@@ -1,5 +1,5 @@
-// What gives the home screen life: clouds that drift across and come back, and dominoes that turn
-// slowly in the air.
+// What gives the home screen life: clouds that drift across and come back. The dominoes that sway
+// in the air use the shared effects of widgets/effects.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -27,26 +27,6 @@ class Clouds : public engine::Component {
 
  protected:
   void OnEnable() override;
-};
-
-// Turns its node to and fro about the vertical axis, and bobs it gently up and down, each on its own
-// cycle so that two of them never move in step.
-class Turning : public engine::Component {
- public:
-  Turning(float swingDegrees, float swingSeconds, float bobHeight, float bobSeconds)
-      : swingDegrees_(swingDegrees), swingSeconds_(swingSeconds), bobHeight_(bobHeight), bobSeconds_(bobSeconds) {}
-
- protected:
-  void Start() override;
-  void Update(float deltaSeconds) override;
-
- private:
-  float swingDegrees_;
-  float swingSeconds_;
-  float bobHeight_;
-  float bobSeconds_;
-  float time_ = 0;
-  glm::vec3 rest_{0};
 };
 
 }  // namespace shell

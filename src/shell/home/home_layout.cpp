@@ -3,6 +3,9 @@
 #include "shell/home/decorations.hpp"
 #include "widgets/art.hpp"
 #include "widgets/domino.hpp"
+#include "widgets/effects/button_shine.hpp"
+#include "widgets/effects/motion_effects.hpp"
+#include "widgets/effects/screen_effects.hpp"
 #include "widgets/type.hpp"
 
 namespace shell {
@@ -27,14 +30,22 @@ void Cloud(engine::Node& content, const engine::SpriteFrame& frame, glm::vec2 at
   cloud.GetNode().Add<Clouds>(start, glm::vec3(-offscreen, start.y, 0), glm::vec3(offscreen, start.y, 0), seconds);
 }
 
-// A domino standing on its end, face to the camera, leaning a little, turning about the vertical.
+// A domino standing on its end, face to the camera, leaning a little, turning to and fro about the
+// vertical and bobbing gently, the two on cycles of their own so that they never move in step.
 void StandingDomino(widgets::Kit& kit, engine::Node& content, glm::vec2 at, float lean, int top, int bottom,
                     float swing) {
   constexpr float kWidth = 150;
+  constexpr float kBob = 14;
   auto& holder = widgets::Add(content, "domino", Place::At(kTop, at, {kWidth, kWidth * 2}));
   holder.SetLocalEuler({0, 0, lean});
   auto& turning = holder.AddChild("turning");
-  turning.Add<Turning>(swing, 7.0f, 14, 3.2f);
+  auto& sway = turning.Add<widgets::SmoothRotationEffect>();
+  sway.axis = widgets::EAxis::Y;
+  sway.deltaAngle = swing;
+  sway.cycleTime = 7;
+  auto& bob = turning.Add<widgets::SmoothMoveEffect>(-kBob, kBob);
+  bob.axis = widgets::EAxis::Y;
+  bob.cycleTime = 3.2f;
   auto& tile = turning.AddChild("tile");
   tile.SetLocalScale(kWidth / widgets::kDominoSize.x);
   // Face towards the camera, the left end down.
@@ -59,21 +70,25 @@ engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeL
   auto& control = node.Add<engine::ui::Button>();
   control.squash = false;
   control.touchPadding = {0, 10, 0, 10};  // a finger's height at least
+  node.Add<widgets::ButtonOnClickPunchScale>();
   return control;
 }
 
 widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::string name, std::string title,
                                std::string subtitle, const engine::SpriteFrame& icon, widgets::ButtonColor color,
                                float y) {
+  // Pivoted at its middle, so that it pops in about its centre.
+  const Place place{.anchor = kTop, .position = {0, y - kModeButtonSize.y / 2}, .size = kModeButtonSize};
   auto button = widgets::MakeButton(kit, content,
                                     {.name = std::move(name),
                                      .label = std::move(title),
                                      .color = color,
-                                     .place = Place::At(kTop, {0, y}, kModeButtonSize),
+                                     .place = place,
                                      .type = widgets::Type::Large,
                                      .icon = icon,
                                      .subtitle = std::move(subtitle)});
   widgets::Picture(button.node, "chevron", art::ui::icon_chevron, Place::At({1, 0.5f}, {-100, 16}, {72, 72}));
+  widgets::AddButtonShine(button);
   return button;
 }
 
@@ -97,17 +112,20 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
   engine::Label* online = nullptr;
   engine::Label* offline = nullptr;
   auto& toggle = OnlineSwitch(kit, content, nullptr, knob, online, offline);
+  // The mode buttons pop in one after another each time home opens.
+  auto& modes = widgets::Add(content, "modes", Place::Fill());
+  modes.Add<widgets::UI_ContentScaleEffect>(modes);
   return HomeLayout{
       .root = screen,
       .onlineToggle = toggle,
       .onlineKnob = *knob,
       .onlineText = *online,
       .offlineText = *offline,
-      .allFives = ModeButton(kit, content, "mode_all_fives", "mode_all_fives", "mode_all_fives_info",
+      .allFives = ModeButton(kit, modes, "mode_all_fives", "mode_all_fives", "mode_all_fives_info",
                              art::home::mode_all_fives, widgets::ButtonColor::Orange, -1050),
-      .draw = ModeButton(kit, content, "mode_draw", "mode_draw", "mode_draw_info", art::home::mode_draw,
+      .draw = ModeButton(kit, modes, "mode_draw", "mode_draw", "mode_draw_info", art::home::mode_draw,
                          widgets::ButtonColor::Blue, -1315),
-      .block = ModeButton(kit, content, "mode_block", "mode_block", "mode_block_info", art::home::mode_block,
+      .block = ModeButton(kit, modes, "mode_block", "mode_block", "mode_block_info", art::home::mode_block,
                           widgets::ButtonColor::Purple, -1580),
   };
 }

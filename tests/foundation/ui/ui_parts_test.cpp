@@ -92,23 +92,6 @@ TEST_F(UIPartsTest, InputStaysBlockedUntilTheLastProcessIsReleased) {
   EXPECT_FALSE(events->Blocked());
 }
 
-TEST_F(UIPartsTest, ProgressBarClampsUnlessPlacedAtOnce) {
-  auto& barRoot = engine::testing::UiTest::Box(*canvas, "bar", {0, 0}, {400, 40});
-  auto& fill = engine::testing::UiTest::Box(barRoot, "fill", {0, 0}, {400, 40});
-  auto& bar = barRoot.Add<ProgressBar>(fill);
-  Step();
-  bar.SetFillAmount(1.5f);
-  EXPECT_EQ(bar.FillAmount(), 1);
-  RunFor(ProgressBar::kSlideSeconds + 0.05);
-  EXPECT_NEAR(fill.AnchoredPosition().x, 0, 1e-3);
-  bar.SetFillAmount(0.25f);
-  RunFor(ProgressBar::kSlideSeconds + 0.05);
-  EXPECT_NEAR(fill.AnchoredPosition().x, -300, 1e-3);
-  bar.SetFillAmountInstant(1.5f);
-  EXPECT_EQ(bar.FillAmount(), 1.5f);
-  EXPECT_NEAR(fill.AnchoredPosition().x, 200, 1e-3) << "past full";
-}
-
 // A button behaviour that counts its clicks only while enabled.
 class Counting : public ButtonElement {
  public:
