@@ -31,8 +31,9 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
       options_(options),
       engine_(engine),
       mixer_({.openDevice = device == Device::Desktop}) {
-  for (auto* state : std::initializer_list<foundation::UIStateBase*>{&states.empty, &states.home, &states.game,
-                                                                     &states.quit, &states.generic}) {
+  for (auto* state : std::initializer_list<foundation::UIStateBase*>{
+           &states.empty, &states.home, &states.game, &states.quit, &states.generic, &states.settings, &states.language,
+           &states.matchEnter, &states.howToPlay}) {
     state->SetSystem(&ui);
   }
   if (device == Device::Driver) {

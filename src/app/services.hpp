@@ -67,6 +67,10 @@ struct UIStates {
   foundation::UIState game{"game"};
   foundation::UIStatePopup quit{"quit_popup"};
   foundation::UIStatePopup generic{"generic_popup"};
+  foundation::UIStatePopup settings{"settings"};
+  foundation::UIStatePopup language{"language"};
+  foundation::UIStatePopup matchEnter{"match_enter"};
+  foundation::UIStatePopup howToPlay{"how_to_play"};
 };
 
 class Services {
@@ -121,6 +125,7 @@ class Services {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
+  foundation::UrlOpener& Links() { return *urlOpener_; }
   engine::Audio& Mixer() { return mixer_; }
 
   // A message for the player about their progress, shown once the screens exist.
