@@ -32,7 +32,7 @@ void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& servi
       .GetNode()
       .SetSortingOrder(kPopupOrder);
   shell::BuildMatchEnterPopup(kit, canvas, services.ui, states.matchEnter,
-                              {.settings = hub,
+                              {.currentMode = [&hub] { return hub.CurrentMode().Mode(); },
                                .pages = {.input = engine.GetInput(),
                                          .clock = engine.GetClock(),
                                          .whoosh = [&services] { services.Audio().PlayWhooshMain(); },
@@ -42,7 +42,8 @@ void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& servi
       .GetNode()
       .SetSortingOrder(kPopupOrder);
   hub.matchEnter = &states.matchEnter;
-  shell::BuildHowToPlayPopup(kit, canvas, services.ui, states.howToPlay, hub, match.isGameplayActive)
+  shell::BuildHowToPlayPopup(
+      kit, canvas, services.ui, states.howToPlay, [&hub] { return hub.CurrentMode().Mode(); }, match.isGameplayActive)
       .GetNode()
       .SetSortingOrder(kPopupOrder);
 }

@@ -9,17 +9,17 @@
 namespace shell {
 
 UI_HowToPlayPopup::UI_HowToPlayPopup(foundation::UISystem& system, std::vector<const foundation::UIStateBase*> states,
-                                     const match::DominoesGameplaySettings& gameplaySettings,
+                                     std::function<match::EMode()> currentMode,
                                      const foundation::BoolVariable& isGameplayActive, Pages pages)
     : UIBehaviour(system, std::move(states), foundation::PopupTransition(0.25f, "card_root")),
-      gameplaySettings_(gameplaySettings),
+      currentMode_(std::move(currentMode)),
       isGameplayActive_(isGameplayActive),
       pages_(pages) {}
 
 void UI_HowToPlayPopup::ActivateContent() {
   UIBehaviour::ActivateContent();
   bool playing = isGameplayActive_.Value();
-  auto mode = gameplaySettings_.CurrentMode().Mode();
+  auto mode = currentMode_();
   pages_.allFives.root->SetActive(playing && mode == match::EMode::AllFives);
   pages_.draw.root->SetActive(playing && mode == match::EMode::Draw);
   pages_.block.root->SetActive(playing && mode == match::EMode::Block);
@@ -53,8 +53,7 @@ UI_HowToPlayPopup::Page ScrolledPage(widgets::Kit& kit, engine::Node& slot, cons
 }  // namespace
 
 UI_HowToPlayPopup& BuildHowToPlayPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                                       foundation::UIStatePopup& state,
-                                       const match::DominoesGameplaySettings& gameplaySettings,
+                                       foundation::UIStatePopup& state, std::function<match::EMode()> currentMode,
                                        const foundation::BoolVariable& isGameplayActive) {
   auto& root = widgets::Add(canvas, "how_to_play", Place::Fill());
   auto back = [&ui] { ui.OnBack(); };
@@ -68,7 +67,7 @@ UI_HowToPlayPopup& BuildHowToPlayPopup(widgets::Kit& kit, engine::Node& canvas, 
   auto ok = widgets::Button("continue", widgets::ButtonColor::Green, back);
   ok.label = "ok";
   popup.Row({ok});
-  return root.Add<UI_HowToPlayPopup>(ui, std::vector<const foundation::UIStateBase*>{&state}, gameplaySettings,
+  return root.Add<UI_HowToPlayPopup>(ui, std::vector<const foundation::UIStateBase*>{&state}, std::move(currentMode),
                                      isGameplayActive, pages);
 }
 

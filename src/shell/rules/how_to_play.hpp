@@ -4,9 +4,11 @@
 
 #include <array>
 
+#include <functional>
 #include "foundation/ui/ui_behaviour.hpp"
 #include "foundation/variables/serializers.hpp"
-#include "match/gameplay_settings.hpp"
+
+#include "match/mode.hpp"
 #include "widgets/kit.hpp"
 
 namespace shell {
@@ -24,20 +26,19 @@ class UI_HowToPlayPopup : public foundation::UIBehaviour {
   };
 
   UI_HowToPlayPopup(foundation::UISystem& system, std::vector<const foundation::UIStateBase*> states,
-                    const match::DominoesGameplaySettings& gameplaySettings,
-                    const foundation::BoolVariable& isGameplayActive, Pages pages);
+                    std::function<match::EMode()> currentMode, const foundation::BoolVariable& isGameplayActive,
+                    Pages pages);
 
   void ActivateContent() override;
 
  private:
-  const match::DominoesGameplaySettings& gameplaySettings_;
+  std::function<match::EMode()> currentMode_;
   const foundation::BoolVariable& isGameplayActive_;
   Pages pages_;
 };
 
 UI_HowToPlayPopup& BuildHowToPlayPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                                       foundation::UIStatePopup& state,
-                                       const match::DominoesGameplaySettings& gameplaySettings,
+                                       foundation::UIStatePopup& state, std::function<match::EMode()> currentMode,
                                        const foundation::BoolVariable& isGameplayActive);
 
 }  // namespace shell

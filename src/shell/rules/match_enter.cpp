@@ -15,7 +15,7 @@ void UIMatchEnter::Activated() {
   }
   const char* key = "mode_all_fives";
   selectedScrollView_ = scrollViews_[0];
-  switch (settings_.CurrentMode().Mode()) {
+  switch (currentMode_()) {
     case match::EMode::Draw:
       selectedScrollView_ = scrollViews_[1];
       key = "mode_draw";
@@ -74,7 +74,7 @@ UIMatchEnter& BuildMatchEnterPopup(widgets::Kit& kit, engine::Node& canvas, foun
   });
   play.label = "lets_play";
   popup.Row({play});
-  auto& enter = root.Add<UIMatchEnter>(setup.settings, popup.Title(), views);
+  auto& enter = root.Add<UIMatchEnter>(setup.currentMode, popup.Title(), views);
   root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&state},
                                     foundation::PopupTransition(kOpenSeconds, "card_root"));
   return enter;

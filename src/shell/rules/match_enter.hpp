@@ -7,7 +7,7 @@
 
 #include "engine/text/label.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
-#include "match/gameplay_settings.hpp"
+#include "match/mode.hpp"
 #include "widgets/kit.hpp"
 #include "widgets/scroll_pagination.hpp"
 
@@ -16,22 +16,23 @@ namespace shell {
 class UIMatchEnter : public foundation::UIBehaviour_Component {
  public:
   // The paged views in the order All Fives, Draw, Block.
-  UIMatchEnter(const match::DominoesGameplaySettings& settings, engine::Label& title,
+  // `currentMode` reads the mode of the match about to start from the match hub.
+  UIMatchEnter(std::function<match::EMode()> currentMode, engine::Label& title,
                std::array<widgets::ScrollViewPagination*, 3> scrollViews)
-      : settings_(settings), title_(title), scrollViews_(scrollViews) {}
+      : currentMode_(std::move(currentMode)), title_(title), scrollViews_(scrollViews) {}
 
   void Activated() override;
   widgets::ScrollViewPagination* SelectedScrollView() const { return selectedScrollView_; }
 
  private:
-  const match::DominoesGameplaySettings& settings_;
+  std::function<match::EMode()> currentMode_;
   engine::Label& title_;
   std::array<widgets::ScrollViewPagination*, 3> scrollViews_;
   widgets::ScrollViewPagination* selectedScrollView_ = nullptr;
 };
 
 struct MatchEnterSetup {
-  const match::DominoesGameplaySettings& settings;
+  std::function<match::EMode()> currentMode;
   widgets::ScrollViewPagination::Services pages;
   // Goes on to the match once the popup has closed.
   std::function<void()> startMatch;
