@@ -2,6 +2,7 @@
 
 #include "app/match/game_screen.hpp"
 #include "app/services.hpp"
+#include "app/shell_popups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -102,9 +103,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       services.ui, services.states.home,
       foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,
                                           services.WallClock()},
-      layout, services.settings.online, shell::HomeScreen::Actions{.play = [this](shell::PlayMode mode, bool online) {
-        scene_->game->Play(ModeOf(mode), online);
-      }});
+      layout, services.settings.online,
+      shell::HomeScreen::Actions{
+          .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); },
+          .openSettings = [&services] { services.states.settings.Activate(); }});
   scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.
@@ -113,9 +115,12 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
   engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });
-  // Home is where the player chooses a game, and it has the menu's music.
+  // Home is where the player chooses a game, and it has the menu's music; a popup closing over home
+  // leaves the music playing.
   subscriptions_ += services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
-    if (&state == &services_->states.home) services_->Audio().PlayMenuMusic().Detach();
+    if (!foundation::IsScreen(&state)) return;
+    if (&state == &services_->states.home && lastScreen_ != &state) services_->Audio().PlayMenuMusic().Detach();
+    lastScreen_ = &state;
   });
   services.states.home.Activate();
   if (!services.ProgressNotice().empty()) ShowNotice("saved_progress_damaged", "saved_progress_damaged_info");
@@ -132,6 +137,7 @@ void GameApp::BuildPopups(engine::Node& canvas) {
                                                      [](std::string_view key) { return std::string(key); }},
       foundation::PopupTransition(0.25f, "card_root"));
   shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] { quitRequested_ = true; });
+  BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings());
 }
 
 void GameApp::BackWithoutPopup() {

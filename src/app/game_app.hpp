@@ -16,6 +16,10 @@
 #include "engine/render/renderer.hpp"
 #include "platform/window.hpp"
 
+namespace foundation {
+class UIStateBase;
+}
+
 namespace app {
 
 // A control that a touch would reach now, in screen pixels from the top left.
@@ -90,6 +94,7 @@ class GameApp {
   std::unique_ptr<Scene> scene_;
   engine::Subscriptions subscriptions_;
   bool quitRequested_ = false;
+  const foundation::UIStateBase* lastScreen_ = nullptr;
   glm::ivec2 screen_;
   engine::Renderer::Target target_ = engine::Renderer::Target::Offscreen;
   int lastDrawCalls_ = 0;

@@ -32,8 +32,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
       options_(options),
       engine_(engine),
       mixer_({.openDevice = device == Device::Desktop}) {
-  for (auto* state : std::initializer_list<foundation::UIStateBase*>{&states.empty, &states.home, &states.game,
-                                                                     &states.quit, &states.generic, &states.levelUp}) {
+  for (auto* state : states.All()) {
     state->SetSystem(&ui);
   }
   if (device == Device::Driver) {

@@ -72,6 +72,15 @@ struct UIStates {
   foundation::UIStatePopup quit{"quit_popup"};
   foundation::UIStatePopup generic{"generic_popup"};
   foundation::UIStatePopup levelUp{"level_up"};
+  foundation::UIStatePopup settings{"settings"};
+  foundation::UIStatePopup language{"language"};
+  foundation::UIStatePopup matchEnter{"match_enter"};
+  foundation::UIStatePopup howToPlay{"how_to_play"};
+
+  // Every state above, for wiring them to the UI system.
+  std::vector<foundation::UIStateBase*> All() {
+    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay};
+  }
 };
 
 class Services {
@@ -133,6 +142,7 @@ class Services {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
+  foundation::UrlOpener& Links() { return *urlOpener_; }
   engine::Audio& Mixer() { return mixer_; }
 
   // A message for the player about their progress, shown once the screens exist.

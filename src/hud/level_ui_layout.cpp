@@ -106,6 +106,12 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
                                         .place = Place::At(kTopLeft, {26, -22}, {112, 112}),
                                         .icon = art::ui::icon_home,
                                         .onClick = spec.onHome});
+  auto rules = widgets::MakeRoundButton(kit, bar,
+                                        {.name = "rules",
+                                         .color = widgets::ButtonColor::Blue,
+                                         .place = Place::At(kTopLeft, {152, -22}, {112, 112}),
+                                         .icon = art::ui::icon_rules,
+                                         .onClick = spec.onRules});
   auto& roundBox = RoundBox(kit, bar, round, goal);
   auto& player = board::BuildPlayerPanel(kit, bar, {.id = 1, .place = Place::At(kTopLeft, {12, -130}, {470, 190})},
                                          spec.clock, spec.clockHooks, spec.random);
@@ -146,6 +152,7 @@ LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const Leve
       // The buttons that wait for a state to show them; home stays, so a match can always be left.
       .uiButtons = {},
       .homeButton = home,
+      .rulesButton = rules,
       .modeText = *mode,
       .goalText = *goal,
       .roundText = *round,

@@ -27,6 +27,7 @@ struct LevelHudLayout {
   std::vector<board::PlayerPanel*> playerPanels;
   std::vector<engine::Node*> uiButtons;
   widgets::GameButton homeButton;
+  widgets::GameButton rulesButton;
   engine::Label& modeText;
   engine::Label& goalText;
   engine::Label& roundText;
@@ -59,6 +60,8 @@ struct LevelHudSpec {
   board::TurnClockHooks clockHooks;
   engine::Random& random;
   std::function<void()> onHome;
+  // The rules of the match's mode.
+  std::function<void()> onRules;
 };
 
 LevelHudLayout BuildLevelHud(widgets::Kit& kit, engine::Node& canvas, const LevelHudSpec& spec);

@@ -51,8 +51,8 @@ PopupFrame::PopupFrame(Kit& kit, engine::Node& parent, const PopupSpec& spec)
   // Children take the column's width, so paragraphs wrap inside the card.
   column.controlChildSize = {true, false};
   column.forceExpand = {true, false};
-  Ribbon(kit, card_, spec.title, spec.ribbon,
-         Place::At({0.5f, 1}, {0, kRibbonHeight / 2}, {std::min(spec.size.x - 40, 860.0f), kRibbonHeight}));
+  title_ = &Ribbon(kit, card_, spec.title, spec.ribbon,
+                   Place::At({0.5f, 1}, {0, kRibbonHeight / 2}, {std::min(spec.size.x - 40, 860.0f), kRibbonHeight}));
   if (spec.onClose) {
     MakeCloseButton(card_, "close", Place::At({1, 1}, {40, 80}, art::ui::close.size), spec.onClose);
   }

@@ -41,6 +41,8 @@ class PopupFrame {
   engine::Node& Root() const { return root_; }
   // The column under the title that the popup's content goes in, top to bottom.
   engine::Node& Body() const { return body_; }
+  // The title on the ribbon, for popups whose title changes as they open.
+  engine::Label& Title() const { return *title_; }
 
   // A paragraph of text in the body.
   engine::Label& Text(std::string_view text);
@@ -57,6 +59,7 @@ class PopupFrame {
   engine::Node& card_;
   engine::Node& body_;
   engine::Image& dim_;
+  engine::Label* title_ = nullptr;
 };
 
 }  // namespace widgets

@@ -156,7 +156,8 @@ void GameScreen::BuildHud(engine::Node& root) {
   };
   parts_->hudLayout.emplace(hud::BuildLevelHud(
       kit_, root,
-      {engine.GetClock(), std::move(clock), engine.GetRandom(), [this] { parts_->gameplay->HomeButtonAction(); }}));
+      {engine.GetClock(), std::move(clock), engine.GetRandom(), [this] { parts_->gameplay->HomeButtonAction(); },
+       [this] { services_.states.howToPlay.Activate(); }}));
   parts_->hudLayout->tableZoomRoot = &parts_->scene->tableZoomParent;
   parts_->hud = &root.Add<hud::LevelUIController>(
       *parts_->hudLayout,

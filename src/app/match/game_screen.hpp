@@ -48,6 +48,8 @@ class GameScreen {
   void Back();
   // The driver's view of the running match.
   nlohmann::json Report() const;
+  // The match hub, for the screens that open a match or tell its rules.
+  match::DominoesGameplaySettings& Settings() const { return hub_->Settings(); }
 
  private:
   struct Parts;

@@ -92,6 +92,15 @@ widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::st
   return button;
 }
 
+widgets::GameButton SettingsButton(widgets::Kit& kit, engine::Node& root) {
+  // Kept in the screen's top right corner on every shape of screen.
+  return widgets::MakeRoundButton(kit, root,
+                                  {.name = "settings",
+                                   .color = widgets::ButtonColor::Blue,
+                                   .place = Place::At({1, 1}, {-30, -30}, {128, 128}),
+                                   .icon = art::ui::icon_gear});
+}
+
 }  // namespace
 
 HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
@@ -127,6 +136,7 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
                          widgets::ButtonColor::Blue, -1315),
       .block = ModeButton(kit, modes, "mode_block", "mode_block", "mode_block_info", art::home::mode_block,
                           widgets::ButtonColor::Purple, -1580),
+      .settings = SettingsButton(kit, root),
   };
 }
 

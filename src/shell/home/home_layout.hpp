@@ -20,6 +20,8 @@ struct HomeLayout {
   widgets::GameButton allFives;
   widgets::GameButton draw;
   widgets::GameButton block;
+  // Top right, as on every screen of the shell; it opens the settings.
+  widgets::GameButton settings;
 };
 
 HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas);

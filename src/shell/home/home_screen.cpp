@@ -20,6 +20,9 @@ void HomeScreen::Awake() {
   subscriptions_ += layout_.allFives.control.clicked.Subscribe([this] { Choose(PlayMode::AllFives); });
   subscriptions_ += layout_.draw.control.clicked.Subscribe([this] { Choose(PlayMode::Draw); });
   subscriptions_ += layout_.block.control.clicked.Subscribe([this] { Choose(PlayMode::Block); });
+  subscriptions_ += layout_.settings.control.clicked.Subscribe([this] {
+    if (actions_.openSettings) actions_.openSettings();
+  });
   ShowOnline(false);
 }
 

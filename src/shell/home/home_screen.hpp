@@ -15,6 +15,7 @@ class HomeScreen : public foundation::UI_HomeScreen {
   struct Actions {
     // A mode was chosen, to be played online or not.
     std::function<void(PlayMode, bool online)> play;
+    std::function<void()> openSettings;
   };
 
   HomeScreen(foundation::UISystem& ui, const foundation::UIState& state, foundation::UI_HomeScreen::Services services,
