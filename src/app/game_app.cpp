@@ -1,5 +1,8 @@
 #include "app/game_app.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include "app/match/game_screen.hpp"
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
@@ -18,12 +21,19 @@
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
 #include "shell/quit_popup.hpp"
+#include "shell/startup/loading_manager.hpp"
+#include "shell/startup/loading_screen.hpp"
+#include "shell/startup/main_state_initializer.hpp"
+#include "shell/startup/splash.hpp"
 #include "widgets/generic_popup_look.hpp"
 #include "widgets/kit.hpp"
 #include "widgets/palette.hpp"
 
 namespace app {
 namespace {
+// How far loading has come once the pictures and systems are in, and once the screens are built.
+constexpr float kLoadedPictures = 0.45f;
+constexpr float kBuiltScreens = 1.0f;
 // Above every screen and popup, below nothing but what a tutorial lifts.
 constexpr int kHighlightOrder = 20000;
 
@@ -44,14 +54,11 @@ rules::EMode ModeOf(shell::PlayMode mode) {
 struct GameApp::Scene {
   explicit Scene(Services& services)
       : services(services),
-        frame(renderer),
         text(services.GetEngine().Textures()),
         kit{text, services.GetEngine().Textures(), widgets::DominoModel::Make(services.GetEngine().Meshes()),
             &services.Localizer(), &services.Localization().languageChanged} {}
 
   Services& services;
-  engine::Renderer renderer;
-  engine::FrameRenderer frame;
   engine::TextSystem text;
   widgets::Kit kit;
   engine::ui::LayoutSystem layout;
@@ -73,6 +80,10 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     return;
   }
   engine_ = std::make_unique<engine::Engine>(options.seed.value_or(std::random_device{}()));
+  renderer_ = std::make_unique<engine::Renderer>();
+  frame_ = std::make_unique<engine::FrameRenderer>(*renderer_);
+  target_ = surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen;
+  ShowSplash(surface == Surface::Window ? window_->DrawableSize() : screenSize);
   // The art's pages come first in the texture store: its generated names point at them.
   if (engine::LoadAtlas(engine_->Textures(), engine::AssetFolder() + "art/") < 0) {
     startError_ = "the game's pictures are missing from " + engine::AssetFolder();
@@ -86,7 +97,6 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     return;
   }
   scene_ = std::make_unique<Scene>(*services_);
-  target_ = surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen;
   BuildScene(surface == Surface::Window ? window_->DrawableSize() : screenSize);
 }
 
@@ -98,6 +108,8 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->canvas = &canvasNode.Add<engine::ui::Canvas>(0);
   Resize(pixels);
   auto& services = *services_;
+  auto loading = shell::BuildLoadingScreen(canvasNode);
+  PresentLoading(loading.bar, kLoadedPictures);
   auto layout = shell::BuildHomeLayout(scene_->kit, canvasNode);
   scene_->home = &layout.root.Add<shell::HomeScreen>(
       services.ui, services.states.home,
@@ -122,8 +134,49 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
     if (&state == &services_->states.home && lastScreen_ != &state) services_->Audio().PlayMenuMusic().Detach();
     lastScreen_ = &state;
   });
-  services.states.home.Activate();
+  PresentLoading(loading.bar, kBuiltScreens);
+  AddStartup(loading.root);
+  services.gameplayInitialized.Invoke();
   if (!services.ProgressNotice().empty()) ShowNotice("saved_progress_damaged", "saved_progress_damaged_info");
+}
+
+// The first frame: the sky's colour, before anything is loaded, so that the window is never blank.
+void GameApp::ShowSplash(glm::ivec2 pixels) {
+  splashShown_ = std::chrono::steady_clock::now();
+  renderer_->SetTarget(target_, pixels);
+  engine::DrawList nothing;
+  renderer_->Draw(nothing, engine_->Textures(), engine_->Meshes(), glm::mat4(1), widgets::palette::kSkyTop);
+  if (target_ == engine::Renderer::Target::Screen) window_->Present();
+}
+
+// While the screens are being built the loading screen shows how far it has come. The splash keeps
+// its moment first.
+void GameApp::PresentLoading(shell::LoadingSceneBar& bar, float progress) {
+  bar.SetFillAmount(progress);
+  if (target_ != engine::Renderer::Target::Screen) return;
+  std::this_thread::sleep_until(splashShown_ + std::chrono::duration<double>(shell::kSplashSeconds));
+  scene_->layout.Run(engine_->GetScene().Root());
+  Draw(window_->DrawableSize());
+  window_->Present();
+}
+
+// What takes the loading screen away once the systems are up, and opens home once the screens are.
+void GameApp::AddStartup(engine::Node& loadingScreen) {
+  auto& services = *services_;
+  auto& shell = services.Shell();
+  auto& root = engine_->GetScene().Root();
+  loadingScreen.Add<shell::LoadingManager>(
+      shell::LoadingManager::Stored{shell.retentionTime, shell.retentionDays, shell.firstLoadingScreen,
+                                    shell.sessionCounter},
+      shell::LoadingManager::Services{
+          .onMainInitialized = services.MainSystemsInitialized(),
+          .alreadyInitialized = [this] { return services_->MainSystemsStarted(); },
+          .analytics = services.analytics,
+          .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); },
+          .clock = services.WallClock()},
+      loadingScreen);
+  root.Add<shell::MainStateInitializer>(services.ui, services.states.home, services.gameplayInitialized,
+                                        services.mainMenuShown, services.isNotMatchmaking);
 }
 
 void GameApp::BuildPopups(engine::Node& canvas) {
@@ -171,7 +224,7 @@ GameApp::~GameApp() {
 
 void GameApp::Resize(glm::ivec2 pixels) {
   screen_ = pixels;
-  scene_->renderer.SetTarget(target_, pixels);
+  renderer_->SetTarget(target_, pixels);
   engine::ui::ScreenMetrics metrics{.pixels = glm::vec2(pixels)};
   scene_->camera->SetScreenSize(metrics.pixels);
   scene_->camera->SetOrthographicSize(metrics.OrthographicSize());
@@ -191,14 +244,14 @@ void GameApp::Draw(glm::ivec2 pixels) {
     Resize(pixels);
     scene_->layout.Run(engine_->GetScene().Root());
   }
-  scene_->frame.Render(engine_->GetScene().Root(), *scene_->camera, engine_->Textures(), engine_->Meshes(),
-                       widgets::palette::kSkyTop);
-  lastDrawCalls_ = scene_->renderer.LastDrawCalls();
+  frame_->Render(engine_->GetScene().Root(), *scene_->camera, engine_->Textures(), engine_->Meshes(),
+                 widgets::palette::kSkyTop);
+  lastDrawCalls_ = renderer_->LastDrawCalls();
 }
 
 bool GameApp::Shot(const std::string& path, std::string& error) {
   Draw(screen_);
-  if (!scene_->renderer.SavePng(path)) {
+  if (!renderer_->SavePng(path)) {
     error = "cannot write " + path;
     return false;
   }

@@ -2,6 +2,7 @@
 // and the driver both run it, one frame at a time.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,16 @@
 #include "app/options.hpp"
 #include "engine/core/event.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/frame_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "platform/window.hpp"
 
 namespace foundation {
 class UIStateBase;
+}
+
+namespace shell {
+class LoadingSceneBar;
 }
 
 namespace app {
@@ -84,12 +90,18 @@ class GameApp {
   struct Scene;
   void BuildScene(glm::ivec2 pixels);
   void BuildPopups(engine::Node& canvas);
+  void ShowSplash(glm::ivec2 pixels);
+  void PresentLoading(shell::LoadingSceneBar& bar, float progress);
+  void AddStartup(engine::Node& loadingScreen);
   void BackWithoutPopup();
   void ShowNotice(const std::string& title, const std::string& message);
 
   std::unique_ptr<platform::Window> window_;
   std::string startError_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  std::unique_ptr<engine::FrameRenderer> frame_;
+  std::chrono::steady_clock::time_point splashShown_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Scene> scene_;
   engine::Subscriptions subscriptions_;

@@ -56,6 +56,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   // Remote variables exist before storage loads, so that their saved copies are read too.
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
   match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
+  shell_ = std::make_unique<shell::ShellVariables>(variables, *remote_);
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =

@@ -49,6 +49,7 @@
 #include "platform/url_opener.hpp"
 #include "platform/wall_clock.hpp"
 #include "services/zentrove_extension.hpp"
+#include "shell/shell_variables.hpp"
 
 namespace app {
 
@@ -116,6 +117,9 @@ class Services {
   foundation::ResourceReporting resourceReporting{dispatcher, analytics,
                                                   [this] { return profile_->Stored().achievedLevel.Value(); }};
   foundation::SimpleEvent appStarted;
+  // The screens are built and the main screen may open; and it has opened.
+  foundation::SimpleEvent gameplayInitialized;
+  foundation::SimpleEvent mainMenuShown;
   foundation::ProcessesVariable globalInputBlocked;
   UIStates states;
   foundation::UISystem ui{states.empty, analytics};
@@ -136,6 +140,9 @@ class Services {
   foundation::InternetReachability& Reachability() { return *reachability_; }
   MatchVariables& Match() { return *match_; }
   ProfileParts& Profile() { return *profile_; }
+  shell::ShellVariables& Shell() { return *shell_; }
+  foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
+  bool MainSystemsStarted() const { return initializer_ && !initializer_->StartedInOrder().empty(); }
   foundation::LocalNotifSystem& LocalNotifications() { return *localNotifications_; }
   platform::MemoryNotifications& Notifications() { return *notifications_; }
   platform::HttpClient& Http() { return *http_; }
@@ -166,6 +173,7 @@ class Services {
   std::unique_ptr<foundation::RemoteRecords> records_;
   std::unique_ptr<MatchVariables> match_;
   std::unique_ptr<ProfileParts> profile_;
+  std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

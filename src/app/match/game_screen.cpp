@@ -1,5 +1,7 @@
 #include "app/match/game_screen.hpp"
 
+#include "foundation/services/content_delivery.hpp"
+
 #include "app/match/match_report.hpp"
 #include "app/match/photo_page.hpp"
 #include "app/services.hpp"
@@ -61,6 +63,7 @@ struct GameScreen::Parts {
   foundation::UIStatePopup timeoutState{"timeout_popup"};
   foundation::UIStatePopup disconnectedState{"disconnected_popup"};
   std::unique_ptr<foundation::AssetDelivery> themeDelivery;
+  std::unique_ptr<foundation::ContentDeliveryHandler> contentDelivery;
   std::unique_ptr<board::AssetThemeSource> themeSource;
   std::unique_ptr<board::ThemesHandler> themes;
   std::unique_ptr<board::HudThemesHandler> tableThemes;
@@ -124,6 +127,9 @@ void GameScreen::BuildBoard(engine::Node& root) {
   parts_->themeDelivery = std::make_unique<foundation::AssetDelivery>(
       services_.Http(), foundation::AssetDeliverySettings{.localFolder = engine::AssetFolder() + "themes",
                                                           .cacheFolder = services_.DataFolder() / "themes"});
+  parts_->contentDelivery = std::make_unique<foundation::ContentDeliveryHandler>(
+      services_.Shell().contentBaseUrl, services_.MainSystemsInitialized(),
+      [delivery = parts_->themeDelivery.get()](const std::string& address) { delivery->SetBaseAddress(address); });
   parts_->themeSource = std::make_unique<board::AssetThemeSource>(*parts_->themeDelivery, engine.Textures());
   parts_->themes = std::make_unique<board::ThemesHandler>(
       board::ThemesHandler::Setup{parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(),

@@ -46,6 +46,7 @@ class GameScreen {
   void Play(rules::EMode mode, bool online);
   // The back key during a match.
   void Back();
+  MatchHub& Hub() { return *hub_; }
   // The driver's view of the running match.
   nlohmann::json Report() const;
   // The match hub, for the screens that open a match or tell its rules.

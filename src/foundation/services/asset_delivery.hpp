@@ -42,6 +42,8 @@ class AssetDelivery {
       : http_(http), settings_(std::move(settings)) {}
 
   const AssetDeliverySettings& Settings() const { return settings_; }
+  // Where assets that are not here are fetched from; empty keeps to the local folder.
+  void SetBaseAddress(std::string address) { settings_.baseAddress = std::move(address); }
   // Plain segments of letters, digits, '_', '-' and '.', none starting with '.'.
   static bool IsSafeName(std::string_view name);
   // Where a delivered asset lies, or none.

@@ -16,6 +16,7 @@ class AnalyticsRecorder : public Subsystem {
   std::any ExecuteCommand(const Command& command, const std::any& parameters) override {
     if (&command == &CustomAnalyticsCommands::LogEvent) {
       if (const auto* event = std::any_cast<EventWithParameters>(&parameters)) events.push_back(*event);
+      if (const auto* name = std::any_cast<std::string>(&parameters)) events.push_back({*name, {}});
     }
     return {};
   }
