@@ -289,6 +289,13 @@ nlohmann::json GameApp::TakeEvents() { return services_->Analytics().TakeEvents(
 
 nlohmann::json GameApp::MatchReport() const { return scene_->game->Report(); }
 
+nlohmann::json GameApp::ProfileReport() const {
+  auto& profile = services_->Profile().Handler();
+  return {{"coins", profile.Coins()},        {"exp", profile.TotalExp()},
+          {"level", profile.Level()},        {"games_played", profile.GamesPlayed()},
+          {"games_won", profile.GamesWon()}, {"rounds_started", profile.RoundsStarted()}};
+}
+
 std::vector<ControlInfo> GameApp::Controls() {
   std::vector<ControlInfo> controls;
   for (auto& control : scene_->events->Controls()) controls.push_back({control.name, control.rect});

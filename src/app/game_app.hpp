@@ -74,6 +74,8 @@ class GameApp {
   nlohmann::json TakeEvents();
   // The running match as the driver reports it.
   nlohmann::json MatchReport() const;
+  // The player's progress: coins, exp, level, games_played, games_won, rounds_started.
+  nlohmann::json ProfileReport() const;
   glm::ivec2 ScreenSize() const { return screen_; }
   void EnterBackground();
   void ReturnFromBackground();

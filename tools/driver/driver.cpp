@@ -55,6 +55,7 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"shot", bind(&Driver::Shot)},
       {"ui", bind(&Driver::Ui)},
       {"match", bind(&Driver::Match)},
+      {"profile", bind(&Driver::Profile)},
       {"events", bind(&Driver::Events)},
       {"stats", bind(&Driver::Stats)},
       {"wait_for", bind(&Driver::WaitFor)},
@@ -273,6 +274,28 @@ json Driver::Match(const Args& args) {
   return app_.MatchReport();
 }
 
+json Driver::Profile(const Args& args) {
+  if (!args.empty()) return Fail("usage: profile");
+  json answer = app_.ProfileReport();
+  answer["ok"] = true;
+  return answer;
+}
+
+// expect profile FIELD VALUE, or expect profile FIELD above VALUE
+json Driver::ExpectProfile(const Args& args) {
+  json profile = app_.ProfileReport();
+  const std::string& field = args[1];
+  if (!profile.contains(field)) return Fail("the profile has no " + field);
+  const bool above = args.size() == 4 && args[2] == "above";
+  double value = 0;
+  if ((args.size() == 4 && !above) || !ToNumber(args.back(), value)) {
+    return Fail("usage: expect profile FIELD [above] NUMBER");
+  }
+  const double held = profile[field].get<double>();
+  if (above ? held > value : held == value) return Ok();
+  return Fail(fmt::format("the profile's {} is {}, not {}{}", field, held, above ? "above " : "", value));
+}
+
 json Driver::Events(const Args& args) {
   if (!args.empty()) return Fail("usage: events");
   return {{"ok", true}, {"events", app_.TakeEvents()}};
@@ -331,7 +354,8 @@ json Driver::WaitFor(const Args& given) {
 
 // expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE |
 //        event NAME (among the events since they were last taken, which it takes) |
-//        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value)
+//        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value) |
+//        profile FIELD VALUE | profile FIELD above VALUE
 json Driver::ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value) {
   auto events = app_.TakeEvents();
   auto last = std::find_if(events.rbegin(), events.rend(), [&](const json& e) { return e.value("name", "") == name; });
@@ -354,6 +378,7 @@ json Driver::Expect(const Args& given) {
     return found ? Ok() : Fail("no event " + args[1] + " since events were last taken");
   }
   if (args.size() == 4 && args[0] == "event") return ExpectEventParameter(args[1], args[2], args[3]);
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "profile") return ExpectProfile(args);
   if (args.size() == 3 && args[0] == "variable") {
     auto text = app_.VariableText(args[1]);
     if (!text) return Fail("no stored variable with the key " + args[1]);

@@ -45,6 +45,8 @@ class Driver {
   nlohmann::json Ui(const Args& args);
   nlohmann::json Kill(const Args& args);
   nlohmann::json Match(const Args& args);
+  nlohmann::json Profile(const Args& args);
+  nlohmann::json ExpectProfile(const Args& args);
   nlohmann::json Events(const Args& args);
   nlohmann::json Stats(const Args& args);
   nlohmann::json WaitFor(const Args& args);
