@@ -11,6 +11,7 @@ namespace widgets {
 namespace {
 
 constexpr float kKnobSeconds = 0.15f;
+constexpr float kWordMargin = 10;
 
 }  // namespace
 
@@ -64,7 +65,8 @@ void Switch::Show(bool on, bool animate) {
   } else {
     knob_.SetAnchoredPosition({x, knob_.AnchoredPosition().y});
   }
-  float textX = on ? -travel / 2 : travel / 2;
+  // The word sits in the part of the track that the knob leaves free.
+  float textX = (on ? -1.0f : 1.0f) * (knob_.Size().x / 2 - kWordMargin / 2);
   text_.GetNode().SetAnchoredPosition({textX, 0});
   if (auto* localized = text_.GetNode().Get<foundation::LocalizedLabel>()) {
     localized->SetKey(on ? "on" : "off");
@@ -79,9 +81,11 @@ Switch& MakeSwitch(Kit& kit, engine::Node& parent, std::string name, const Place
   track.raycastTarget = true;
   auto& node = track.GetNode();
   glm::vec2 size = node.Size();
-  auto& text = Text(kit, node, "state", on ? "on" : "off", Place::Centre({0, 0}, {size.x / 2, size.y * 0.6f}),
-                    {.type = Type::Small});
-  auto& knob = Picture(node, "knob", art::ui::toggle_knob, Place::Centre({0, 0}, glm::vec2(size.y * 1.05f)));
+  const float knobSide = size.y * 1.05f;
+  // The word takes the whole track beside the knob, so that longer words still fit.
+  auto& text = Text(kit, node, "state", on ? "on" : "off",
+                    Place::Centre({0, 0}, {size.x - knobSide - kWordMargin * 2, size.y * 0.6f}), {.type = Type::Small});
+  auto& knob = Picture(node, "knob", art::ui::toggle_knob, Place::Centre({0, 0}, glm::vec2(knobSide)));
   auto& toggle = node.Add<engine::ui::Toggle>();
   toggle.squash = false;
   toggle.SetIsOn(on, false);
