@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/match/game_screen.hpp"
+#include "app/profile_popups.hpp"
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
 #include "engine/core/log.hpp"
@@ -119,6 +120,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       shell::HomeScreen::Actions{
           .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); },
           .openSettings = [&services] { services.states.settings.Activate(); }});
+  AddHomeProfileButton(layout.root.Child(0), services);
   scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.
@@ -181,6 +183,8 @@ void GameApp::AddStartup(engine::Node& loadingScreen) {
 
 void GameApp::BuildPopups(engine::Node& canvas) {
   auto& services = *services_;
+  // Under the generic popup, which asks and explains over the profile.
+  BuildProfilePopups(scene_->kit, *engine_, services, canvas);
   auto& generic = widgets::Add(canvas, "generic_popup", widgets::Place::Fill());
   scene_->genericLook = std::make_unique<widgets::GenericPopupLook>(scene_->kit, generic);
   // The look localises the keys itself, so that its texts follow a change of language.

@@ -32,6 +32,11 @@ const std::vector<std::pair<std::string_view, Reader>>& Readers() {
          o.remoteConfig = v;
          return true;
        }},
+      {"--pictures",
+       [](std::string_view v, Options& o, std::string&) {
+         o.pictures = v;
+         return true;
+       }},
       {"--language",
        [](std::string_view v, Options& o, std::string&) {
          o.language = v;
@@ -110,6 +115,7 @@ std::string HelpText(bool driver) {
          "  --remote-config FILE|URL remote values over the defaults\n"
          "  --language NAME          english, spanish, portuguese or arabic\n"
          "  --network on|off         whether the device reports a network\n"
+         "  --pictures DIR           the folder the photo gallery shows\n"
          "  --help                   this text\n";
 }
 

@@ -14,6 +14,7 @@ struct Options {
   std::string dataDir;       // where progress is kept; empty for the platform's default
   std::string remoteConfig;  // a file or URL overlaying the default remote configuration
   std::string language;      // empty to follow the system
+  std::string pictures;      // the folder the photo gallery shows; empty for the user's pictures
   std::optional<bool> network;
   std::optional<uint64_t> seed;
   std::optional<glm::ivec2> size;

@@ -4,8 +4,6 @@
 
 namespace app {
 
-const engine::SpriteFrame& DefaultPhoto::Sprite() const { return art::portraits::default_; }
-
 void ProfileEvents::SendLevelUpEvent() {
   if (handler_) handler_->SendLevelUpEvent();
 }
@@ -40,6 +38,8 @@ void ProfileParts::BuildHandlers(Handlers handlers) {
       .spark = &art::board::spark,
       .showDominoesEffect = &art::rewards::show_dominoes};
   flights_ = std::make_unique<profile::FlyingRewardController>(look, handlers.audio, handlers.random);
+  photo_ = std::make_unique<profile::StoredPhoto>(handlers.textures, handlers.dataFolder, art::portraits::default_);
+  photo_->Load();
   handler_ =
       std::make_unique<profile::ProfileHandler>(profile::ProfileHandler::Parts{.stored = stored_,
                                                                                .exp = *exp_,
@@ -49,7 +49,7 @@ void ProfileParts::BuildHandlers(Handlers handlers) {
                                                                                .zentrove = handlers.zentrove,
                                                                                .reachability = handlers.reachability,
                                                                                .freeCoins = freeCoins_,
-                                                                               .photo = photo_,
+                                                                               .photo = *photo_,
                                                                                .ui = handlers.ui,
                                                                                .rewardIcons = look.icons});
 }

@@ -2,9 +2,11 @@
 // progress loads, then the handlers, once sound exists for the flights.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "foundation/remote/remote_records.hpp"
+#include "profile/photo/stored_photo.hpp"
 #include "profile/profile_handler.hpp"
 #include "services/analytics_handler.hpp"
 
@@ -23,12 +25,6 @@ class ProfileEvents : public profile::ProfileAnalytics {
   services::AnalyticsHandler* handler_ = nullptr;
 };
 
-// The built-in portrait, until the player picks a photo.
-class DefaultPhoto : public profile::PlayerPhoto {
- public:
-  const engine::SpriteFrame& Sprite() const override;
-};
-
 class ProfileParts {
  public:
   struct Handlers {
@@ -39,6 +35,9 @@ class ProfileParts {
     engine::Random& random;
     services::ZentroveExtension& zentrove;
     foundation::InternetReachability& reachability;
+    engine::TextureStore& textures;
+    // Where the progress is kept, and the photo beside it.
+    std::filesystem::path dataFolder;
   };
 
   ProfileParts(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
@@ -51,6 +50,7 @@ class ProfileParts {
   profile::Inventory& GetInventory() { return inventory_; }
   profile::ProfileHandler& Handler() { return *handler_; }
   profile::ExpHandler& Exp() { return *exp_; }
+  profile::StoredPhoto& Photo() { return *photo_; }
   ProfileEvents& Events() { return events_; }
 
  private:
@@ -59,7 +59,7 @@ class ProfileParts {
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
   ProfileEvents events_;
   profile::Inventory inventory_;
-  DefaultPhoto photo_;
+  std::unique_ptr<profile::StoredPhoto> photo_;
   std::unique_ptr<profile::ExpHandler> exp_;
   std::unique_ptr<profile::FlyingRewardController> flights_;
   std::unique_ptr<profile::ProfileHandler> handler_;

@@ -47,6 +47,9 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   locale_ = platform::MakeEnvironmentLocale();
   haptics_ = platform::MakeSdlHaptics();
   http_ = std::make_unique<platform::CurlHttpClient>(engine.GetDispatcher());
+  photos_ = std::make_unique<platform::FolderPhotoPicker>(options.pictures.empty()
+                                                              ? platform::FolderPhotoPicker::DefaultFolder()
+                                                              : std::filesystem::path(options.pictures));
   connectivity_ = platform::MakeInterfaceConnectivity();
   connectivity_->SetOverride(options.network);
   reachability_ = std::make_unique<foundation::InternetReachability>(*connectivity_, engine.GetDispatcher());
@@ -137,7 +140,7 @@ void Services::AddSystems() {
   initializer_->Add("profile",
                     [this] {
                       profile_->BuildHandlers({ui, states.levelUp, *wallClock_, *audioController_, engine_.GetRandom(),
-                                               zentrove, *reachability_});
+                                               zentrove, *reachability_, engine_.Textures(), dataFolder_});
                     },
                     {soundId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });

@@ -41,6 +41,7 @@
 #include "foundation/variables/serializers.hpp"
 #include "platform/connectivity.hpp"
 #include "platform/crash_log.hpp"
+#include "platform/desktop/folder_photo_picker.hpp"
 #include "platform/desktop/memory_notifications.hpp"
 #include "platform/haptics.hpp"
 #include "platform/http_client.hpp"
@@ -77,10 +78,13 @@ struct UIStates {
   foundation::UIStatePopup language{"language"};
   foundation::UIStatePopup matchEnter{"match_enter"};
   foundation::UIStatePopup howToPlay{"how_to_play"};
+  foundation::UIStatePopup profile{"profile"};
+  foundation::UIStatePopup gallery{"gallery"};
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay};
+    return {&empty,    &home,     &game,       &quit,      &generic, &levelUp,
+            &settings, &language, &matchEnter, &howToPlay, &profile, &gallery};
   }
 };
 
@@ -146,6 +150,7 @@ class Services {
   foundation::LocalNotifSystem& LocalNotifications() { return *localNotifications_; }
   platform::MemoryNotifications& Notifications() { return *notifications_; }
   platform::HttpClient& Http() { return *http_; }
+  platform::FolderPhotoPicker& Photos() { return *photos_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   foundation::AudioController& Audio() { return *audioController_; }
   foundation::HapticController& Haptic() { return *hapticController_; }
@@ -168,6 +173,7 @@ class Services {
   std::unique_ptr<platform::SystemLocale> locale_;
   std::unique_ptr<platform::Haptics> haptics_;
   std::unique_ptr<platform::HttpClient> http_;
+  std::unique_ptr<platform::FolderPhotoPicker> photos_;
   std::unique_ptr<platform::Connectivity> connectivity_;
   std::unique_ptr<foundation::RemoteConfig> remote_;
   std::unique_ptr<foundation::RemoteRecords> records_;

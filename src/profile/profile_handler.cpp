@@ -17,9 +17,10 @@ std::string Trimmed(const std::string& text) {
   return begin < end ? std::string(begin, end) : std::string();
 }
 
-// Fills the first empty slot, or drops the oldest result when none is left.
+// Fills the first empty slot, or drops the oldest result when none is left. A list with no slots at
+// all is a fresh one: it would otherwise keep a single result for ever.
 void Record(foundation::IntArrayVariable& array, bool won) {
-  auto slots = array.Value();
+  auto slots = array.Value().empty() ? EmptyLastGames() : array.Value();
   auto empty = std::find(slots.begin(), slots.end(), -1);
   if (empty != slots.end()) {
     *empty = won ? 1 : 0;

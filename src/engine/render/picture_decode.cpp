@@ -1,6 +1,7 @@
 #include "engine/render/picture_decode.hpp"
 
 #include <memory>
+#include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -41,6 +42,23 @@ std::optional<DecodedPicture> DecodePicture(std::span<const uint8_t> bytes, Pict
     }
   }
   return picture;
+}
+
+bool WritePng(const std::filesystem::path& file, int width, int height, std::span<const uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+  // SDL only reads the pixels it is handed here.
+  auto* pixels = const_cast<uint8_t*>(rgba.data());
+  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+                  SDL_FreeSurface);
+  if (!surface) return false;
+  auto partial = file;
+  partial += ".partial";
+  if (IMG_SavePNG(surface.get(), partial.c_str()) != 0) return false;
+  std::error_code error;
+  std::filesystem::rename(partial, file, error);
+  if (!error) return true;
+  std::filesystem::remove(partial, error);
+  return false;
 }
 
 }  // namespace engine
