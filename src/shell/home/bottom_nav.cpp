@@ -52,7 +52,9 @@ void BottomNavPanelButton::Fade(engine::Node& face, float from, float to, bool s
 
 void BottomNavPanel::SetButtons(Buttons buttons) {
   for (int i = 0; i < kTabs; ++i) {
-    if (buttons[i]) buttons_[i] = *buttons[i];
+    if (!buttons[i]) continue;
+    buttons_[i] = *buttons[i];
+    if (!states_[i]) buttons[i]->GetNode().SetActive(false);
   }
 }
 
@@ -61,7 +63,6 @@ void BottomNavPanel::Start() {
     auto* button = buttons_[i].Get();
     if (!button) continue;
     button->SetStateNoAnim(i == kHome);
-    if (!states_[i]) button->GetNode().SetActive(false);
   }
   stateChanged_ =
       parts_.uiSystem.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) { OnStateChanged(state); });

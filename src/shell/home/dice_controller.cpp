@@ -36,8 +36,7 @@ glm::vec3 UI_DiceController::Acceleration() const {
 void UI_DiceController::Update(float deltaSeconds) {
   ReadTouch();
   if (!turning_ || isDragging_) return;
-  glm::vec3 rotation = GetRotation(deltaSeconds);
-  if (!IsZero(rotation)) Rotate(rotation);
+  Rotate(GetRotation(deltaSeconds));
 }
 
 glm::vec3 UI_DiceController::GetRotation(float deltaSeconds) {
@@ -56,6 +55,7 @@ void UI_DiceController::Decay(glm::vec3& v, float deltaSeconds) const {
 }
 
 void UI_DiceController::Rotate(glm::vec3 rotation) {
+  if (IsZero(rotation)) return;
   auto& node = GetNode();
   glm::quat around = glm::angleAxis(glm::radians(rotation.y), glm::vec3(1, 0, 0)) *
                      glm::angleAxis(glm::radians(-rotation.x), glm::vec3(0, 1, 0));

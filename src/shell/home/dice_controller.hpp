@@ -32,10 +32,10 @@ class UI_DiceController : public foundation::UIBehaviour_Component {
 
   explicit UI_DiceController(Parts parts) : parts_(parts) {}
 
-  glm::vec3 defaultRotation{-12, 4, 0};
-  float deceleration = 1.5f;
+  glm::vec3 defaultRotation{-0.5f, 0.2f, 0};
+  float deceleration = 1.2f;
   float accelerometerForce = 60;
-  float rotationForceDrag = 0.35f;
+  float rotationForceDrag = 0.3f;
 
   void Activated() override;
   void Deactivated() override;
@@ -53,6 +53,7 @@ class UI_DiceController : public foundation::UIBehaviour_Component {
   bool IsDragging() const { return isDragging_; }
   bool Turning() const { return turning_; }
   glm::vec3 Momentum() const { return prevDelta_; }
+  glm::vec3 TiltMomentum() const { return prevDeltaAccelerometer_; }
 
  protected:
   void Update(float deltaSeconds) override;

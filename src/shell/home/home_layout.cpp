@@ -69,9 +69,9 @@ UI_HomeBirdsController& Birds(engine::Node& content, engine::Random& random) {
   struct Flight {
     float fromX, fromY, toX, toY, seconds, scale;
   };
-  constexpr Flight kFlights[] = {{-kOffstage, -250, kOffstage, -330, 9, 0.9f},
-                                 {kOffstage, -330, -kOffstage, -230, 11, 0.7f},
-                                 {-kOffstage, -420, kOffstage, -360, 10, 0.6f}};
+  constexpr Flight kFlights[] = {{-kOffstage, -250, kOffstage, -215, 9, 0.9f},
+                                 {kOffstage, -230, -kOffstage, -285, 11, 0.7f},
+                                 {-kOffstage, -300, kOffstage, -260, 10, 0.6f}};
   auto& flock = widgets::Add(content, "birds", Place::Fill());
   std::vector<engine::Node*> birds;
   for (const auto& flight : kFlights) {

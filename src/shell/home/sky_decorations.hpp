@@ -47,7 +47,7 @@ class BirdFlight : public engine::Component {
   glm::vec3 to;
   float seconds;
   // How far the wave lifts and lowers the bird, in canvas units.
-  float wave = 40;
+  float wave = 30;
 
  protected:
   void OnEnable() override;
