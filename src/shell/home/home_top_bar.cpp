@@ -16,7 +16,7 @@ constexpr float kPortrait = 136;
 constexpr float kBesideX = kMargin + kPortrait + 18;
 constexpr glm::vec2 kNameSize{330, 60};
 constexpr glm::vec2 kBarSize{210, 26};
-constexpr float kStar = 74;
+constexpr float kStar = 88;
 constexpr glm::vec2 kCoinsSize{250, 84};
 
 // The portrait and the name are one touch area, a finger's height at least.
@@ -29,15 +29,15 @@ engine::ui::Button& ProfileArea(engine::Node& root) {
 }
 
 void LevelBar(widgets::Kit& kit, engine::Node& area, engine::Label*& level, widgets::FilledProgressBar*& exp) {
-  const float barX = kBesideX - kMargin + kStar * 0.45f;
+  const float barX = kBesideX - kMargin + kStar * 0.5f;
   exp = &widgets::MakeProgressBar(area, "exp_bar", Place::At(kTopLeft, {barX, -96}, kBarSize),
                                   widgets::ButtonColor::Blue, 0);
-  auto& star = widgets::Picture(area, "level_star", art::ui::xp_star, Place::Centre({0, 0}, glm::vec2(kStar)));
+  auto& star = widgets::Picture(area, "level_star", art::ui::level_star, Place::Centre({0, 0}, glm::vec2(kStar)));
   auto& node = star.GetNode();
   node.SetAnchors(kTopLeft, kTopLeft);
   node.SetPivot({0.5f, 0.5f});
-  node.SetAnchoredPosition({kBesideX - kMargin + kStar * 0.3f, -96 - kBarSize.y / 2});
-  level = &widgets::Literal(kit, node, "level", "1", Place::Centre({0, -2}, {kStar * 0.62f, kStar * 0.5f}),
+  node.SetAnchoredPosition({kBesideX - kMargin + kStar * 0.32f, -96 - kBarSize.y / 2});
+  level = &widgets::Literal(kit, node, "level", "1", Place::Centre({0, -3}, {kStar * 0.6f, kStar * 0.45f}),
                             {.type = widgets::Type::Small, .lip = widgets::palette::kBlue.lip});
 }
 
