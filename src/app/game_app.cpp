@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
 #include "app/services.hpp"
@@ -66,7 +67,7 @@ struct GameApp::Scene {
   engine::Camera* camera = nullptr;
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
-  shell::HomeScreen* home = nullptr;
+  shell::UI_DominoesHomeScreen* home = nullptr;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
@@ -111,16 +112,13 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   auto& services = *services_;
   auto loading = shell::BuildLoadingScreen(canvasNode);
   PresentLoading(loading.bar, kLoadedPictures);
-  auto layout = shell::BuildHomeLayout(scene_->kit, canvasNode);
-  scene_->home = &layout.root.Add<shell::HomeScreen>(
-      services.ui, services.states.home,
-      foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,
-                                          services.WallClock()},
-      layout, services.settings.online,
-      shell::HomeScreen::Actions{
-          .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); },
-          .openSettings = [&services] { services.states.settings.Activate(); }});
-  AddHomeProfileButton(layout.root.Child(0), services);
+  scene_->home = &BuildHome(
+      canvasNode, {.services = services,
+                   .kit = scene_->kit,
+                   .camera = *scene_->camera,
+                   .events = *scene_->events,
+                   .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); }});
+  BuildHomeNavigation(canvasNode, services, scene_->kit);
   scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.

@@ -35,15 +35,4 @@ void BuildProfilePopups(widgets::Kit& kit, engine::Engine& engine, Services& ser
                               .back = back});
 }
 
-void AddHomeProfileButton(engine::Node& homeContent, Services& services) {
-  auto& photo = services.Profile().Photo();
-  auto portrait =
-      widgets::MakePortrait(homeContent, "profile", photo.Sprite(), widgets::Place::At({0, 1}, {30, -30}, {130, 130}));
-  portrait.node.Add<profile::UI_UserProfilePicture>(photo, portrait.picture);
-  auto& control = portrait.node.Add<engine::ui::Button>();
-  portrait.node.Add<widgets::ButtonOnClickPunchScale>();
-  portrait.node.Add<widgets::ClickBinding>(
-      control.clicked.Subscribe([&services] { services.states.profile.Activate(); }));
-}
-
 }  // namespace app

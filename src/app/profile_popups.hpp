@@ -9,8 +9,4 @@ namespace app {
 
 void BuildProfilePopups(widgets::Kit& kit, engine::Engine& engine, Services& services, engine::Node& canvas);
 
-// Until home's top bar carries the profile's button: a portrait of the player at home's top left
-// that opens the profile.
-void AddHomeProfileButton(engine::Node& homeContent, Services& services);
-
 }  // namespace app

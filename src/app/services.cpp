@@ -46,6 +46,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   platformUrlOpener_ = platform::MakeDesktopUrlOpener();
   locale_ = platform::MakeEnvironmentLocale();
   haptics_ = platform::MakeSdlHaptics();
+  // The driver's frames must not depend on a sensor of the machine it runs on.
+  if (device == Device::Desktop) accelerometer_ = platform::MakeSdlAccelerometer();
   http_ = std::make_unique<platform::CurlHttpClient>(engine.GetDispatcher());
   photos_ = std::make_unique<platform::FolderPhotoPicker>(options.pictures.empty()
                                                               ? platform::FolderPhotoPicker::DefaultFolder()

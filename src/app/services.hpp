@@ -39,6 +39,7 @@
 #include "foundation/ui/safe_area.hpp"
 #include "foundation/ui/ui_state.hpp"
 #include "foundation/variables/serializers.hpp"
+#include "platform/accelerometer.hpp"
 #include "platform/connectivity.hpp"
 #include "platform/crash_log.hpp"
 #include "platform/desktop/folder_photo_picker.hpp"
@@ -156,6 +157,8 @@ class Services {
   foundation::HapticController& Haptic() { return *hapticController_; }
   foundation::UrlOpener& Links() { return *urlOpener_; }
   engine::Audio& Mixer() { return mixer_; }
+  // None under the driver.
+  const platform::Accelerometer* Accelerometer() const { return accelerometer_.get(); }
 
   // A message for the player about their progress, shown once the screens exist.
   const std::string& ProgressNotice() const { return progressNotice_; }
@@ -172,6 +175,7 @@ class Services {
   std::unique_ptr<platform::UrlOpener> platformUrlOpener_;
   std::unique_ptr<platform::SystemLocale> locale_;
   std::unique_ptr<platform::Haptics> haptics_;
+  std::unique_ptr<platform::Accelerometer> accelerometer_;
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<platform::FolderPhotoPicker> photos_;
   std::unique_ptr<platform::Connectivity> connectivity_;

@@ -24,7 +24,8 @@ Pill MakePill(Kit& kit, engine::Node& parent, std::string name, const engine::Sp
   glm::vec2 iconSize = icon.size * (iconHeight / icon.size.y);
   auto& iconImage = Picture(node, "icon", icon, Place::At({0, 0.5f}, {-iconSize.x * 0.25f, 0}, iconSize));
   float right = onPlus ? size.y : 20;
-  auto& value = Text(
+  // A number, not a key: a change of language must not put the key back over the count.
+  auto& value = Literal(
       kit, node, "value", "0",
       Place::Centre({(iconSize.x * 0.75f - right) / 2, 0}, {size.x - iconSize.x * 0.75f - right - 10, size.y * 0.8f}),
       {.type = Type::Heading});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "widget_fixture.hpp"
+#include "widgets/shared/nav_button.hpp"
 #include "widgets/shared/node_search.hpp"
 #include "widgets/shared/small_widgets.hpp"
 
@@ -84,6 +85,42 @@ TEST_F(SharedTest, AChildIsFoundDepthFirstBeforeLaterSiblings) {
   EXPECT_EQ(GetChildByNameRecursive(*canvas, "middle"), &first.Child(0));
   EXPECT_EQ(GetChildByNameRecursive(*canvas, "missing"), nullptr);
   EXPECT_EQ(GetChildByNameRecursive(grandchild, "target"), nullptr) << "the node itself is not its child";
+}
+
+TEST_F(SharedTest, ANavButtonShadesASecondSecondaryPictureWhateverTheColoursAlpha) {
+  const engine::Color main = engine::Color::Hex(0x1f7fe0);
+  const engine::Color secondary = engine::Color::Hex(0xffc04a, 0.3f);
+  for (int secondaries : {1, 2, 3}) {
+    auto& node = content->AddChild("nav");
+    std::vector<engine::Image*> mains{&node.AddChild("a").Add<engine::Image>(),
+                                      &node.AddChild("b").Add<engine::Image>()};
+    std::vector<engine::Image*> others;
+    for (int i = 0; i < secondaries; ++i) others.push_back(&node.AddChild("s").Add<engine::Image>());
+    node.Add<NavButton>(mains, others).SetColors(main, secondary);
+    for (auto* image : mains) EXPECT_EQ(image->color, main);
+    EXPECT_EQ(others[0]->color, secondary) << secondaries;
+    if (secondaries == 2) EXPECT_EQ(others[1]->color, secondary.WithAlpha(0.6f));
+    // Only a pair has a shade; a third picture or more is left as it was.
+    for (size_t i = 1; secondaries != 2 && i < others.size(); ++i) EXPECT_EQ(others[i]->color, engine::Color::White());
+  }
+}
+
+TEST_F(SharedTest, ANavButtonFadesInTouchableAndOutUntouchable) {
+  auto& node = content->AddChild("nav");
+  auto& button = node.Add<NavButton>(std::vector<engine::Image*>{}, std::vector<engine::Image*>{});
+  button.Show();
+  auto* group = node.Get<engine::ui::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->interactable);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0);
+  RunFor(NavButton::kFadeSeconds + 0.05);
+  EXPECT_FLOAT_EQ(group->Alpha(), 1);
+  button.Hide();
+  EXPECT_FALSE(group->interactable);
+  RunFor(NavButton::kFadeSeconds / 2);
+  EXPECT_GT(group->Alpha(), 0.2f);
+  RunFor(NavButton::kFadeSeconds);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,9 +35,19 @@ struct Face {
   glm::vec3 normal, u, v;  // the face's outward axis and the two axes its grid runs along
 };
 
+// Where one face of a die takes its picture: column and row of its cell in a picture of three cells
+// across and two down.
+struct Cell {
+  int column = 0;
+  int row = 0;
+};
+
 class BoxBuilder {
  public:
   BoxBuilder(glm::vec3 size, float radius, int segments) : half_(size * 0.5f), radius_(radius), segments_(segments) {}
+  // A die's faces: no groove, and each face spans a cell of one picture.
+  void UseCells() { cells_ = true; }
+  void SetCell(Cell cell) { cell_ = cell; }
 
   // A grid over part of one face: `uRange` and `vRange` limit it, in the face's axes.
   void AddGrid(const Face& face, glm::vec2 uRange, glm::vec2 vRange, int slot) {
@@ -65,7 +76,7 @@ class BoxBuilder {
   MeshData Take() { return std::move(mesh_); }
 
  private:
-  static bool IsTop(const Face& face) { return face.normal.y > 0.5f; }
+  bool IsTop(const Face& face) const { return !cells_ && face.normal.y > 0.5f; }
   std::vector<float> Cuts(const Face& face) const {
     if (!IsTop(face)) return {};
     return {-kGrooveHalfWidth, -kGrooveHalfWidth * 0.4f, 0, kGrooveHalfWidth * 0.4f, kGrooveHalfWidth};
@@ -83,7 +94,12 @@ class BoxBuilder {
     vertex.normal = normal;
     vertex.slot = static_cast<float>(slot);
     vertex.uv = kPlainUv;
-    if (IsTop(face)) {
+    if (cells_) {
+      // The whole flat face spans the cell, so the rounded edges take its margin.
+      glm::vec2 within{glm::dot(flat, face.u) / (2 * glm::dot(glm::abs(face.u), half_)) + 0.5f,
+                       glm::dot(flat, face.v) / (2 * glm::dot(glm::abs(face.v), half_)) + 0.5f};
+      vertex.uv = {(static_cast<float>(cell_.column) + within.x) / 3, (static_cast<float>(cell_.row) + within.y) / 2};
+    } else if (IsTop(face)) {
       // Seen face on with +z down, -x is to the right; each half spans one picture.
       float top = slot == 0 ? -half_.z : 0;
       vertex.uv = {(half_.x - flat.x) / (2 * half_.x), (flat.z - top) / half_.z};
@@ -95,6 +111,8 @@ class BoxBuilder {
   glm::vec3 half_;
   float radius_;
   int segments_;
+  bool cells_ = false;
+  Cell cell_;
   MeshData mesh_;
 };
 
@@ -116,6 +134,31 @@ MeshData MakeRoundedBox(glm::vec3 size, float radius, int segments) {
   builder.AddGrid({{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}, whole, whole, 0);
   MeshData mesh = builder.Take();
   mesh.bounds = {-size * 0.5f, size * 0.5f};
+  return mesh;
+}
+
+MeshData MakeRoundedCube(float size, float radius, int segments) {
+  radius = std::clamp(radius, 0.0f, size * 0.5f);
+  BoxBuilder builder(glm::vec3(size), radius, std::clamp(segments, 1, 16));
+  builder.UseCells();
+  constexpr float kAll = 1e9f;
+  glm::vec2 whole{-kAll, kAll};
+  // Opposite faces add up to seven, as on any die. Each face's u runs to the right and v down as
+  // the face is seen from outside, with up towards +y or, for the top and bottom, towards +z.
+  const std::pair<Face, Cell> faces[] = {
+      {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {0, 0}},    // 1
+      {{{0, 0, -1}, {1, 0, 0}, {0, -1, 0}}, {1, 0}},   // 2, towards the camera
+      {{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, {2, 0}},    // 3
+      {{{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {0, 1}},  // 4
+      {{{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}}, {1, 1}},   // 5
+      {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {2, 1}},    // 6
+  };
+  for (const auto& [face, cell] : faces) {
+    builder.SetCell(cell);
+    builder.AddGrid(face, whole, whole, 0);
+  }
+  MeshData mesh = builder.Take();
+  mesh.bounds = {glm::vec3(-size * 0.5f), glm::vec3(size * 0.5f)};
   return mesh;
 }
 

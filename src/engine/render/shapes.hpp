@@ -17,4 +17,9 @@ inline constexpr glm::vec2 kPlainUv{0.5f, 0.03f};
 // `segments` steps.
 MeshData MakeRoundedBox(glm::vec3 size, float radius, int segments);
 
+// A die: a cube of side `size` with rounded edges, each face showing one cell of a single picture laid
+// out three cells across and two down, 1 2 3 over 4 5 6. Its top (+y) shows 1 and the face towards
+// the camera (-z) shows 2.
+MeshData MakeRoundedCube(float size, float radius, int segments);
+
 }  // namespace engine

@@ -1,9 +1,14 @@
-// The home screen's picture: sky and hills, drifting clouds, the title over two turning dominoes, the
-// online and offline switch and one button for each way to play.
+// The home screen's picture: the player's bar along the top, sky and hills with drifting clouds and
+// birds, the title under two turning dominoes and a die, the online and offline switch and one
+// button for each way to play. The bottom navigation is a root of its own over it.
 #pragma once
 
+#include "engine/core/random.hpp"
+#include "engine/render/mesh_store.hpp"
 #include "engine/text/label.hpp"
 #include "engine/ui/button.hpp"
+#include "shell/home/home_top_bar.hpp"
+#include "shell/home/sky_decorations.hpp"
 #include "widgets/buttons.hpp"
 #include "widgets/kit.hpp"
 
@@ -13,6 +18,8 @@ enum class PlayMode { Draw, Block, AllFives };
 
 struct HomeLayout {
   engine::Node& root;
+  // The 9:16 area that the picture keeps to, centred on any screen.
+  engine::Node& content;
   engine::ui::Button& onlineToggle;
   engine::Image& onlineKnob;
   engine::Label& onlineText;
@@ -22,8 +29,12 @@ struct HomeLayout {
   widgets::GameButton block;
   // Top right, as on every screen of the shell; it opens the settings.
   widgets::GameButton settings;
+  HomeTopBar topBar;
+  // The die's cube, which takes touches through its collider.
+  engine::Node& die;
+  UI_HomeBirdsController& birds;
 };
 
-HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas);
+HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::MeshStore& meshes, engine::Random& random);
 
 }  // namespace shell
