@@ -73,6 +73,8 @@ struct GameApp::Scene {
 };
 
 GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface) : screen_(screenSize) {
+  // The pages decode on their own threads while the window opens.
+  auto atlas = std::make_unique<engine::AtlasLoad>(engine::AssetFolder() + "art/");
   platform::WindowOptions windowOptions;
   windowOptions.size = screenSize;
   windowOptions.offscreen = surface == Surface::Offscreen;
@@ -81,13 +83,13 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     startError_ = "cannot open a window: " + startError_;
     return;
   }
+  ShowSplash();
   engine_ = std::make_unique<engine::Engine>(options.seed.value_or(std::random_device{}()));
   renderer_ = std::make_unique<engine::Renderer>();
   frame_ = std::make_unique<engine::FrameRenderer>(*renderer_);
   target_ = surface == Surface::Window ? engine::Renderer::Target::Screen : engine::Renderer::Target::Offscreen;
-  ShowSplash(surface == Surface::Window ? window_->DrawableSize() : screenSize);
   // The art's pages come first in the texture store: its generated names point at them.
-  if (engine::LoadAtlas(engine_->Textures(), engine::AssetFolder() + "art/") < 0) {
+  if (atlas->Finish(engine_->Textures()) < 0) {
     startError_ = "the game's pictures are missing from " + engine::AssetFolder();
     window_.reset();
     return;
@@ -141,12 +143,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
 }
 
 // The first frame: the sky's colour, before anything is loaded, so that the window is never blank.
-void GameApp::ShowSplash(glm::ivec2 pixels) {
+void GameApp::ShowSplash() {
+  const auto sky = widgets::palette::kSkyTop;
+  window_->Fill({sky.r, sky.g, sky.b, sky.a});
   splashShown_ = std::chrono::steady_clock::now();
-  renderer_->SetTarget(target_, pixels);
-  engine::DrawList nothing;
-  renderer_->Draw(nothing, engine_->Textures(), engine_->Meshes(), glm::mat4(1), widgets::palette::kSkyTop);
-  if (target_ == engine::Renderer::Target::Screen) window_->Present();
 }
 
 // While the screens are being built the loading screen shows how far it has come. The splash keeps

@@ -87,12 +87,14 @@ class GameApp {
   std::vector<ControlInfo> Controls();
   std::vector<TextInfo> Texts();
   int LastDrawCalls() const { return lastDrawCalls_; }
+  // When the first frame, the sky's colour, had been drawn and finished.
+  std::chrono::steady_clock::time_point FirstFrameShown() const { return splashShown_; }
 
  private:
   struct Scene;
   void BuildScene(glm::ivec2 pixels);
   void BuildPopups(engine::Node& canvas);
-  void ShowSplash(glm::ivec2 pixels);
+  void ShowSplash();
   void PresentLoading(shell::LoadingSceneBar& bar, float progress);
   void AddStartup(engine::Node& loadingScreen);
   void BackWithoutPopup();

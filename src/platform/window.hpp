@@ -36,6 +36,9 @@ class Window {
   virtual WindowEvents WaitWhileHidden(engine::Input& input) = 0;
   virtual bool Hidden() const = 0;
   virtual void Present() = 0;
+  // Fills the whole surface with one colour, shows it and waits until it is done: the first frame,
+  // which needs nothing drawn yet.
+  virtual void Fill(glm::vec4 colour) = 0;
 };
 
 // Opens the window with an OpenGL ES 3 context current on this thread, or returns null with a reason.

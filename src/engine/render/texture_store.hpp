@@ -1,7 +1,8 @@
 // The pictures that drawing samples from, kept on the processor side: pages of one size, in RGBA with
-// premultiplied alpha, that the art atlases and the glyph cache fill. The renderer uploads every
-// page into one texture array and re-uploads the parts marked changed, so sprites and text of any
-// page draw in one batch.
+// premultiplied alpha, that the art atlases and the glyph cache fill, each with its chain of smaller
+// levels. The renderer uploads every page into one texture array and re-uploads the parts marked
+// changed, so sprites and text of any page draw in one batch. The smaller levels are made here, for
+// the changed rectangle only: a glyph costs a few hundred texels, not a whole array of pages.
 #pragma once
 
 #include <cstdint>
@@ -25,15 +26,31 @@ struct SpriteFrame {
 class TextureStore {
  public:
   static constexpr int kPageSize = 2048;
+  // Levels of a page, from kPageSize² down to 1².
+  static constexpr int kLevels = 12;
 
   struct Page {
-    std::vector<uint8_t> pixels;  // kPageSize² texels, RGBA, premultiplied, rows from the top
+    // levels[0] holds kPageSize² texels, RGBA, premultiplied, rows from the top; each next level is
+    // half as wide and high, every texel the mean of four of the level above.
+    std::vector<std::vector<uint8_t>> levels;
     bool dirty = true;
-    glm::ivec4 dirtyRect{0, 0, kPageSize, kPageSize};  // x, y, width, height
+    glm::ivec4 dirtyRect{0, 0, kPageSize, kPageSize};  // x, y, width, height of level 0
+    bool levelsStale = false;                          // the smaller levels lag behind dirtyRect
+
+    std::vector<uint8_t>& Pixels() { return levels[0]; }
   };
+
+  // A blank page, or one made of kPageSize² RGBA texels, with its smaller levels made.
+  static Page MakePage(std::vector<uint8_t> pixels = {});
+  // Remakes the smaller levels under the page's changed rectangle.
+  static void UpdateLevels(Page& page);
+  // The part of `level` that a rectangle of level 0 covers.
+  static glm::ivec4 LevelRect(glm::ivec4 rect, int level);
 
   // A new blank page; returns its index.
   int AddPage();
+  // Appends a page made ahead, whole, to be uploaded as it is; returns its index.
+  int AddPage(Page page);
   // Copies a region of RGBA texels into a page and marks it for upload.
   void Write(int page, int x, int y, int width, int height, const uint8_t* rgba);
 

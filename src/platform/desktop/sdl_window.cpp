@@ -59,6 +59,16 @@ class SdlWindow final : public Window {
   bool Hidden() const override { return hidden_; }
   void Present() override { SDL_GL_SwapWindow(window_); }
 
+  void Fill(glm::vec4 colour) override {
+    glm::ivec2 size = DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+    glFinish();
+  }
+
  private:
   // Pixels of the drawable from window points.
   glm::vec2 ToPixels(float x, float y) const {

@@ -10,7 +10,7 @@ namespace {
 glm::ivec4 Texel(TextureStore& store, const SpriteFrame& frame, glm::vec2 uv) {
   auto& page = store.GetPage(frame.page);
   glm::ivec2 at = glm::ivec2(uv * static_cast<float>(TextureStore::kPageSize));
-  const uint8_t* t = &page.pixels[(static_cast<size_t>(at.y) * TextureStore::kPageSize + at.x) * 4];
+  const uint8_t* t = &page.Pixels()[(static_cast<size_t>(at.y) * TextureStore::kPageSize + at.x) * 4];
   return {t[0], t[1], t[2], t[3]};
 }
 

@@ -47,7 +47,7 @@ TEST_F(LabelTest, GlyphQuadsSampleWhiteCoverageInTheirPage) {
     int ink = 0;
     for (int y = lo.y; y < hi.y; ++y) {
       for (int x = lo.x; x < hi.x; ++x) {
-        const uint8_t* t = &page.pixels[(static_cast<size_t>(y) * TextureStore::kPageSize + x) * 4];
+        const uint8_t* t = &page.Pixels()[(static_cast<size_t>(y) * TextureStore::kPageSize + x) * 4];
         EXPECT_TRUE(t[0] == t[3] && t[1] == t[3] && t[2] == t[3]);
         ink += t[3] > 128;
       }

@@ -1,5 +1,6 @@
 // The texture store's pages on the graphics side: one mipmapped 2D texture array, sampled
-// trilinearly so that shrunken pictures stay calm. Only the changed rectangles of a page go up.
+// trilinearly so that shrunken pictures stay calm. Only the changed rectangles of a page go up, at
+// every level, as the store made them: nothing regenerates the levels of the whole array.
 #pragma once
 
 #include <GLES3/gl3.h>
