@@ -98,13 +98,13 @@ TEST(StoredPhotoTest, ANewPhotoIsKeptAsAFileAndShownAgainAtTheNextStart) {
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / StoredPhoto::kFileName));
   const auto sprite = photo.Sprite();
-  EXPECT_EQ(textures.GetPage(sprite.page).pixels[0], 120);
+  EXPECT_EQ(textures.GetPage(sprite.page).Pixels()[0], 120);
 
   engine::TextureStore again;
   StoredPhoto next(again, folder.Path(), art::portraits::default_);
   next.Load();
   ASSERT_TRUE(next.HasPhoto());
-  EXPECT_EQ(again.GetPage(next.Sprite().page).pixels[0], 120);
+  EXPECT_EQ(again.GetPage(next.Sprite().page).Pixels()[0], 120);
 }
 
 TEST(StoredPhotoTest, AStoredFileThatCannotBeReadLeavesThePortrait) {
@@ -172,7 +172,7 @@ TEST_F(PhotosButtonTest, AChosenPictureBecomesThePhotoAndSuccessIsReported) {
   ASSERT_TRUE(picker.waiting);
   picker.waiting("tall.png");
   ASSERT_TRUE(storedPhoto.HasPhoto());
-  EXPECT_EQ(textures.GetPage(storedPhoto.Sprite().page).pixels[0], 200);
+  EXPECT_EQ(textures.GetPage(storedPhoto.Sprite().page).Pixels()[0], 200);
   EXPECT_EQ(analytics.events, std::vector<std::string>{"profile_pic_success"});
   EXPECT_TRUE(titles.empty());
 }
@@ -184,7 +184,7 @@ TEST_F(PhotosButtonTest, WhatIsNoPictureKeepsTheOldPhotoWithAMessageAndReportsFa
   button.GetImage("kept.png");
   for (const char* file : {"notes.txt", "empty.png"}) {
     button.GetImage(std::filesystem::path(file));
-    EXPECT_EQ(textures.GetPage(storedPhoto.Sprite().page).pixels[0], 77) << file;
+    EXPECT_EQ(textures.GetPage(storedPhoto.Sprite().page).Pixels()[0], 77) << file;
   }
   EXPECT_EQ(analytics.events,
             (std::vector<std::string>{"profile_pic_success", "profile_pic_fail", "profile_pic_fail"}));
