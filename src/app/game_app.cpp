@@ -18,6 +18,7 @@
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
 #include "shell/quit_popup.hpp"
+#include "shell/tutorial/tutorial_bubble.hpp"
 #include "widgets/generic_popup_look.hpp"
 #include "widgets/kit.hpp"
 #include "widgets/palette.hpp"
@@ -99,6 +100,8 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   Resize(pixels);
   auto& services = *services_;
   auto layout = shell::BuildHomeLayout(scene_->kit, canvasNode);
+  // The live events' tutorials speak through the bubble over home.
+  shell::BuildTutorialHelper(scene_->kit, layout.content, engine_->GetRandom(), services.tutorialHelper);
   scene_->home = &layout.root.Add<shell::HomeScreen>(
       services.ui, services.states.home,
       foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,

@@ -56,6 +56,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   // Remote variables exist before storage loads, so that their saved copies are read too.
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
   match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
+  tutorial_ = std::make_unique<TutorialVariables>(
+      variables, *remote_, shell::LoadTutorialSteps(engine::AssetFolder() + "data/tutorial_steps.json"));
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =

@@ -126,6 +126,7 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas) {
   modes.Add<widgets::UI_ContentScaleEffect>(modes);
   return HomeLayout{
       .root = screen,
+      .content = root,
       .onlineToggle = toggle,
       .onlineKnob = *knob,
       .onlineText = *online,

@@ -13,6 +13,8 @@ enum class PlayMode { Draw, Block, AllFives };
 
 struct HomeLayout {
   engine::Node& root;
+  // What the home state shows and hides; the tutorial bubble goes over it.
+  engine::Node& content;
   engine::ui::Button& onlineToggle;
   engine::Image& onlineKnob;
   engine::Label& onlineText;
