@@ -15,7 +15,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TutorialStepData, id, stepComple
 std::vector<TutorialStepData> ParseTutorialSteps(std::string_view json) {
   std::vector<TutorialStepData> steps;
   try {
-    for (const auto& entry : nlohmann::json::parse(json).at("steps")) {
+    auto parsed = nlohmann::json::parse(json);
+    for (const auto& entry : parsed.at("steps")) {
       auto step = entry.get<TutorialStepData>();
       if (step.stepCompleted.empty() || step.stepText.empty()) {
         engine::log::Warning("Tutorial", "A tutorial step needs a storage key and a text: {}", entry.dump());
