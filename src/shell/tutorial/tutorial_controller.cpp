@@ -191,7 +191,10 @@ void TutorialController::ShowStep(const match::TutorialStep& step, std::optional
     setup_.localizer.Localize(step.stepText, layout.tutorialText);
   }
   layout.tapToContinue.SetActive(step.showTapToContinue);
-  layout.continueButton.SetInteractable(step.showTapToContinue);
+  // Switched off rather than made non-interactable, which would lighten the dim.
+  layout.continueButton.SetEnabled(step.showTapToContinue);
+  // Without the hint the text takes the card's whole height.
+  ShowGoldenTileIcon(layout, layout.goldenTileIcon.ActiveSelf());
 }
 
 void TutorialController::PointAtTile(const rules::TileRef& tile) {

@@ -14,8 +14,9 @@ namespace {
 constexpr glm::vec2 kCardCentre{0, 120};
 constexpr glm::vec2 kCardSize{830, 450};
 constexpr glm::vec2 kMascotSize{210, 298};
-// The text sits right of the mascot: left, bottom, right and top insets in the card.
-constexpr glm::vec4 kTextInsets{270, 50, 50, 50};
+// The text sits right of the mascot, over the hint: left, bottom, right and top insets in the card.
+constexpr glm::vec4 kTextInsets{270, 110, 50, 50};
+constexpr float kHintHeight = 60;
 constexpr float kGoldenIconSize = 200;
 constexpr float kGoldenTop = kGoldenIconSize + 70;
 // The hint breathes so that it reads as something to do.
@@ -33,15 +34,19 @@ engine::ui::Button& MakeDim(widgets::Kit& kit, engine::Node& root) {
   return button;
 }
 
+// Under the text, in the card, so that nothing of the board shows through it as it breathes.
 engine::Node& MakeHint(widgets::Kit& kit, engine::Node& card) {
-  auto& hint = widgets::Picture(card, "tap_to_continue", art::ui::pill,
-                                widgets::Place::At({0.5f, 0}, {0, -100}, {480, 84}), widgets::palette::kShade);
-  widgets::Text(kit, hint.GetNode(), "text", "tutorial_tap_to_continue", widgets::Place::Fill({30, 8, 30, 8}),
-                {.type = widgets::Type::Caption});
-  engine::tween::GroupAlpha(hint.GetNode(), kHintAlpha, kHintSeconds)
+  auto& hint = widgets::Text(kit, card, "tap_to_continue", "tutorial_tap_to_continue",
+                             widgets::Place::At({0, 0}, {kTextInsets.x, 40}, {0, kHintHeight}),
+                             {.type = widgets::Type::Caption, .color = widgets::palette::kInkSoft});
+  auto& node = hint.GetNode();
+  node.SetAnchors({0, 0}, {1, 0});
+  node.SetPivot({0, 0});
+  node.SetSizeDelta({-kTextInsets.x - kTextInsets.z, kHintHeight});
+  engine::tween::GroupAlpha(node, kHintAlpha, kHintSeconds)
       .SetEase(engine::Ease::InOutSine)
       .Loops(-1, engine::LoopType::Yoyo);
-  return hint.GetNode();
+  return node;
 }
 
 }  // namespace
@@ -69,6 +74,7 @@ TutorialPopupLayout BuildTutorialPopup(widgets::Kit& kit, engine::Node& parent, 
 void ShowGoldenTileIcon(TutorialPopupLayout& layout, bool show) {
   layout.goldenTileIcon.SetActive(show);
   glm::vec4 insets = kTextInsets;
+  if (!layout.tapToContinue.ActiveSelf()) insets.y = kTextInsets.w;
   if (show) insets.w = kGoldenTop;
   layout.textArea.Stretch(insets);
 }
