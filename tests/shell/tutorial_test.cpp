@@ -35,6 +35,9 @@ class TutorialTest : public testing::ShellTest {
     rulesButton = &widgets::MakeRoundButton(
                        kit, *canvas, {.name = "rules", .place = widgets::Place::At({1, 1}, {-40, -40}, {130, 130})})
                        .control;
+    homeButton = &widgets::MakeRoundButton(
+                      kit, *canvas, {.name = "exit_match", .place = widgets::Place::At({0, 1}, {40, -40}, {130, 130})})
+                      .control;
     human.AddTilesToHand({rules::MakeTile(1, 2), rules::MakeTile(6, 6), rules::MakeTile(3, 4)});
     for (const auto& tile : human.Tiles()) {
       auto& node = Root().AddChild("tile");
@@ -78,6 +81,7 @@ class TutorialTest : public testing::ShellTest {
                                     return it == tileNodes.end() ? nullptr : it->second;
                                   },
                                   .rulesButton = *rulesButton,
+                                  .homeButton = &homeButton->GetNode(),
                                   .liftedOrder = 16,
                                   .handOrder = 17});
     ShellTest::Step(1);
@@ -102,6 +106,7 @@ class TutorialTest : public testing::ShellTest {
       [this](std::string_view key) { return tutorialService.Localize(std::string(key), foundation::TextCase::AsIs); },
       &tutorialLocalization};
   engine::ui::Button* rulesButton = nullptr;
+  engine::ui::Button* homeButton = nullptr;
   opponents::Player human{1};
   rules::Table table{false, false, engine.GetRandom()};
   std::map<const rules::TileValue*, engine::Node*> tileNodes;
@@ -141,6 +146,7 @@ TEST_F(TutorialTest, TheFirstStepPointsAtTheBestTileAndHoldsTheTilesUntilItsTap)
   EXPECT_EQ(Hand().SortingOrder(), 17);
   EXPECT_LT(glm::distance(Hand().WorldPosition(), best.WorldPosition() + tutorial.handOffset), 1e-3f);
 
+  EXPECT_TRUE(events->FindControl("exit_match")) << "the match can be left through any step";
   ASSERT_TRUE(Tap("continue"));
   EXPECT_FALSE(tutorial.IsTutorialInProgress());
   EXPECT_FALSE(tutorial.InputBlocked());
@@ -167,6 +173,7 @@ TEST_F(TutorialTest, AStepThatLeadsOnStartsTheNextAtOnceAndARulesStepEndsOnlyByT
   EXPECT_EQ(ftue.back(), "step5_third_tutorial_popup");
   EXPECT_FALSE(tutorial.InputBlocked()) << "a rules step holds no tiles";
   EXPECT_FALSE(events->FindControl("continue")) << "nor takes the tap";
+  EXPECT_FALSE(Find(Popup(), "continue")->Get<engine::Image>()->raycastTarget) << "touches reach the board";
   EXPECT_EQ(rulesButton->GetNode().SortingOrder(), 16);
   EXPECT_FALSE(completed.Value());
 

@@ -104,7 +104,8 @@ GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canv
   BuildBoard(content);
   BuildHud(content);
   parts_->tutorial = &BuildMatchTutorial(services, kit_, content, kTutorialOrder, *parts_->tiles,
-                                         parts_->hudLayout->rulesButton.control, hub_->Analytics());
+                                         parts_->hudLayout->rulesButton.control, &parts_->hudLayout->homeButton.node,
+                                         hub_->Analytics());
   // The HUD draws over the tiles, and the match's screens and popups over both.
   parts_->hudLayout->root.SetSortingOrder(kHudOrder);
   auto& over = widgets::Add(canvas, "match_overlays", widgets::Place::Fill());

@@ -7,7 +7,7 @@ namespace app {
 
 shell::TutorialController& BuildMatchTutorial(Services& services, widgets::Kit& kit, engine::Node& parent, int order,
                                               board::DominoesTilesController& tiles, engine::ui::Button& rulesButton,
-                                              services::AnalyticsHandler& analytics) {
+                                              engine::Node* homeButton, services::AnalyticsHandler& analytics) {
   auto& tutorial = services.Tutorial();
   auto& node = widgets::Add(parent, "tutorial", widgets::Place::Fill());
   auto layout = shell::BuildTutorialPopup(kit, node, services.GetEngine().GetRandom(), order);
@@ -24,6 +24,7 @@ shell::TutorialController& BuildMatchTutorial(Services& services, widgets::Kit& 
         return tile ? &tile->GetNode() : nullptr;
       },
       .rulesButton = rulesButton,
+      .homeButton = homeButton,
       .liftedOrder = order + 1,
       .handOrder = order + 2});
 }

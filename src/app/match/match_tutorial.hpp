@@ -15,6 +15,6 @@ class Services;
 // Draws above the HUD at `order`; what it lifts and its hand draw just above that.
 shell::TutorialController& BuildMatchTutorial(Services& services, widgets::Kit& kit, engine::Node& parent, int order,
                                               board::DominoesTilesController& tiles, engine::ui::Button& rulesButton,
-                                              services::AnalyticsHandler& analytics);
+                                              engine::Node* homeButton, services::AnalyticsHandler& analytics);
 
 }  // namespace app

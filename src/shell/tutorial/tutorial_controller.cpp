@@ -1,6 +1,7 @@
 #include "shell/tutorial/tutorial_controller.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/image.hpp"
 #include "engine/task/frame_loop.hpp"
 #include "engine/tween/node_tweens.hpp"
 #include "opponents/ai_logic.hpp"
@@ -191,8 +192,10 @@ void TutorialController::ShowStep(const match::TutorialStep& step, std::optional
     setup_.localizer.Localize(step.stepText, layout.tutorialText);
   }
   layout.tapToContinue.SetActive(step.showTapToContinue);
-  // Switched off rather than made non-interactable, which would lighten the dim.
+  // Switched off rather than made non-interactable, which would lighten the dim. A step that holds
+  // no tiles lets touches through its dim, to the board and the HUD beneath.
   layout.continueButton.SetEnabled(step.showTapToContinue);
+  if (auto* dim = layout.continueButton.GetNode().Get<engine::Image>()) dim->raycastTarget = step.showTapToContinue;
   // Without the hint the text takes the card's whole height.
   ShowGoldenTileIcon(layout, layout.goldenTileIcon.ActiveSelf());
 }
@@ -247,6 +250,7 @@ void TutorialController::DropLifted() {
 
 void TutorialController::OpenPopup() {
   auto& layout = setup_.layout;
+  if (setup_.homeButton) Lift(*setup_.homeButton);
   layout.root.SetGroupAlpha(0);
   layout.root.SetActive(true);
   layout.scaleRoot.SetLocalScale(0.0f);

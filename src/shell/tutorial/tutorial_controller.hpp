@@ -40,6 +40,8 @@ class TutorialController : public engine::Component, public match::TutorialSteps
     std::function<engine::Node*(const rules::TileValue&)> tileNode;
     // The HUD's rules button.
     engine::ui::Button& rulesButton;
+    // Stays above the popup through every step, so that the match can always be left by touch.
+    engine::Node* homeButton = nullptr;
     // What a step lifts above the popup draws at `liftedOrder`; the hand above that.
     int liftedOrder = 0;
     int handOrder = 0;
