@@ -4,6 +4,7 @@
 #include "profile/ui/user_profile_picture.hpp"
 #include "shell/home/dice_controller.hpp"
 #include "shell/home/navigation_bar.hpp"
+#include "shell/tutorial/tutorial_bubble.hpp"
 
 namespace app {
 
@@ -12,6 +13,8 @@ shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
   auto& engine = services.GetEngine();
   auto& profile = services.Profile();
   auto layout = shell::BuildHomeLayout(parts.kit, canvas, engine.Meshes(), engine.GetRandom());
+  // The live events' tutorials speak through the bubble over home.
+  shell::BuildTutorialHelper(parts.kit, layout.content, engine.GetRandom(), services.tutorialHelper);
   auto& bar = layout.topBar;
   auto& area = bar.profile.GetNode();
   area.Add<profile::UI_ProfileExp>(profile.Exp(), bar.exp, nullptr, &bar.level);

@@ -62,6 +62,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   records_ = std::make_unique<foundation::RemoteRecords>(variables, *remote_);
   match_ = std::make_unique<MatchVariables>(variables, *remote_, *records_);
   shell_ = std::make_unique<shell::ShellVariables>(variables, *remote_);
+  tutorial_ = std::make_unique<TutorialVariables>(
+      variables, *remote_, shell::LoadTutorialSteps(engine::AssetFolder() + "data/tutorial_steps.json"));
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =

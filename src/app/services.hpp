@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/match/match_variables.hpp"
+#include "app/match/tutorial_variables.hpp"
 #include "app/options.hpp"
 #include "app/profile_parts.hpp"
 #include "engine/audio/audio.hpp"
@@ -20,6 +21,7 @@
 #include "foundation/events/main_dispatcher.hpp"
 #include "foundation/events/payloads.hpp"
 #include "foundation/events/processes.hpp"
+#include "foundation/events/tutorial_events.hpp"
 #include "foundation/localization/localization_service.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/localization/time_texts.hpp"
@@ -131,6 +133,8 @@ class Services {
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
+  // What the live events ask of the home screen's tutorial bubble.
+  foundation::TutorialHelperEvents tutorialHelper;
   foundation::SafeAreaSystem safeArea;
   foundation::TimeUpdater timeUpdater;
   // Lent by start-up: whether no matchmaking screen is up, for the home screen's checks.
@@ -144,6 +148,7 @@ class Services {
   foundation::RemoteRecords& Records() { return *records_; }
   foundation::InternetReachability& Reachability() { return *reachability_; }
   MatchVariables& Match() { return *match_; }
+  TutorialVariables& Tutorial() { return *tutorial_; }
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
   foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
@@ -182,6 +187,7 @@ class Services {
   std::unique_ptr<foundation::RemoteConfig> remote_;
   std::unique_ptr<foundation::RemoteRecords> records_;
   std::unique_ptr<MatchVariables> match_;
+  std::unique_ptr<TutorialVariables> tutorial_;
   std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;

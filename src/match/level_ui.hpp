@@ -14,6 +14,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/task/task.hpp"
+#include "match/tutorial_steps.hpp"
 #include "rules/table.hpp"
 
 namespace engine {
@@ -93,16 +94,6 @@ class ContextMessages {
  public:
   virtual ~ContextMessages() = default;
   virtual void ShowMessage(const std::string& key, const std::string& param) = 0;
-};
-
-// The in-match tutorial driver; with none, no step ever runs.
-class TutorialSteps {
- public:
-  virtual ~TutorialSteps() = default;
-  virtual bool CheckTutorialStep(engine::CancellationToken token, int delay) = 0;
-  virtual engine::Task<> WaitForTutorialStep() = 0;
-  virtual bool InputBlocked() const = 0;
-  virtual bool IsPowerupTutorialActive() const = 0;
 };
 
 }  // namespace match

@@ -1,7 +1,8 @@
 // `play tap|drag [SECONDS]`: plays the human's side of the running match by touches, as a player
 // would, until the match has ended and home is back, or for that long; "ended" tells which. On its turn it lays the
 // first tile that fits, by a tap (then a picker marker if one comes up) or by a drag onto the table;
-// in the boneyard it draws by tapping a tile; on a summary it goes on.
+// in the boneyard it draws by tapping a tile; on a summary, and on a tutorial step that waits for a
+// tap, it goes on.
 #include <algorithm>
 
 #include "driver/answers.hpp"
@@ -39,6 +40,9 @@ const json* FirstFitting(const json& match) {
 // at the accepting end nearest to it.
 glm::vec2 DropPoint(glm::vec2 screen) { return {screen.x / 2, screen.y * 0.42f}; }
 
+// In the match itself `continue` is the tutorial's tap to go on, while a step holds the tiles.
+bool TutorialWaits(const json& match) { return match.value("tutorial_waits", false); }
+
 }  // namespace
 
 std::optional<std::string> Driver::PlayStep(bool byDrag) {
@@ -54,7 +58,7 @@ std::optional<std::string> Driver::PlayStep(bool byDrag) {
     // The matchmaking screen is still on.
   } else if (auto* picker = control("picker_")) {
     Tap({picker->rect.x + picker->rect.z / 2, picker->rect.y + picker->rect.w / 2});
-  } else if (auto* next = control("continue"); next && app_.UiState() != "game") {
+  } else if (auto* next = control("continue"); next && (app_.UiState() != "game" || TutorialWaits(match))) {
     Tap({next->rect.x + next->rect.z / 2, next->rect.y + next->rect.w / 2});
   } else if (match["state"] == "PlayerTurnState") {
     if (const json* tile = FirstFitting(match)) {

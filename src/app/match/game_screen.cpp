@@ -3,6 +3,7 @@
 #include "foundation/services/content_delivery.hpp"
 
 #include "app/match/match_report.hpp"
+#include "app/match/match_tutorial.hpp"
 #include "app/match/photo_page.hpp"
 #include "app/services.hpp"
 #include "board/asset_theme_source.hpp"
@@ -33,6 +34,8 @@ namespace app {
 namespace {
 // Above the board's tiles, which draw in the orders below these.
 constexpr int kHudOrder = 10;
+// The tutorial's popup covers the HUD and leaves the match's own popups above it.
+constexpr int kTutorialOrder = 15;
 constexpr int kOverlayOrder = 20;
 }  // namespace
 
@@ -75,6 +78,7 @@ struct GameScreen::Parts {
   board::PlayerHandController* botHand = nullptr;
   std::optional<hud::LevelHudLayout> hudLayout;
   hud::LevelUIController* hud = nullptr;
+  shell::TutorialController* tutorial = nullptr;
   std::unique_ptr<hud::ContextMessagesController> messages;
   std::unique_ptr<hud::PlainSummary> summary;
   std::unique_ptr<opponents::EmojiHelper> emojiHelper;
@@ -102,6 +106,9 @@ GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canv
   auto& content = widgets::Add(root, "Content", widgets::Place::Fill());
   BuildBoard(content);
   BuildHud(content);
+  parts_->tutorial = &BuildMatchTutorial(services, kit_, content, kTutorialOrder, *parts_->tiles,
+                                         parts_->hudLayout->rulesButton.control, &parts_->hudLayout->homeButton.node,
+                                         hub_->Analytics());
   // The HUD draws over the tiles, and the match's screens and popups over both.
   parts_->hudLayout->root.SetSortingOrder(kHudOrder);
   auto& over = widgets::Add(canvas, "match_overlays", widgets::Place::Fill());
@@ -288,6 +295,7 @@ void GameScreen::BuildController(engine::Node& root) {
                            .dominoScore = match.dominoScore,
                            .events = parts_->events,
                            .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
+                           .tutorial = parts_->tutorial,
                            .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
                              auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
                                                                          services_.GetEngine().GetRandom());

@@ -116,6 +116,9 @@ json MatchReport(const match::GameplaySystem& system, const engine::Camera& came
                  {"domino_bonus", system.AddDominoScore()},
                  {"points", json::array({human.Points(), bot.Points()})},
                  {"online", system.IsOnlineMatch()}};
+  // A tutorial step holding the tiles until its tap.
+  auto* tutorial = system.TutorialController();
+  answer["tutorial_waits"] = tutorial && tutorial->InputBlocked();
   if (summaryShowing) {
     answer["hands"] = json::array({json::array(), json::array()});
     answer["boneyard"] = json::array();

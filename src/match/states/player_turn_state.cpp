@@ -57,8 +57,12 @@ engine::Task<> PlayerTurnState::Start() {
 }
 
 engine::Task<> PlayerTurnState::RunTutorialStep(engine::CancellationToken token) {
-  auto* tutorial = Gameplay().TutorialController();
-  if (!tutorial || !tutorial->CheckTutorialStep(token, kTutorialDelayMs)) co_return;
+  auto& game = Gameplay();
+  auto* tutorial = game.TutorialController();
+  if (!tutorial) co_return;
+  auto& player = game.GetPlayer(game.CurrentPlayerId());
+  if (!tutorial->CheckTutorialStep(game.Mode().Mode(), player, game.TilesController().Table(), token, kTutorialDelayMs))
+    co_return;
   inputBlocked_ = tutorial->InputBlocked();
   try {
     co_await tutorial->WaitForTutorialStep();
