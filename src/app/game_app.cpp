@@ -1,6 +1,7 @@
 #include "app/game_app.hpp"
 
 #include "app/match/game_screen.hpp"
+#include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
 #include "engine/core/log.hpp"
@@ -59,6 +60,7 @@ struct GameApp::Scene {
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::HomeScreen* home = nullptr;
+  std::unique_ptr<ProgressScreens> progress;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
@@ -107,7 +109,11 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       shell::HomeScreen::Actions{
           .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); },
           .openSettings = [&services] { services.states.settings.Activate(); }});
-  scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
+  scene_->progress = std::make_unique<ProgressScreens>(
+      scene_->kit, services, canvasNode,
+      [this](const std::string& placement) { scene_->game->Settings().ShowInterstitialAd(placement); });
+  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
+  scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")
