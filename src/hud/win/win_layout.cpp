@@ -16,7 +16,7 @@ engine::Node& Block(widgets::Kit& kit, engine::Node& parent, std::string_view ti
   auto& block = widgets::Add(parent, "block", Place::Centre({0, 900}, {1000, height}));
   block.SetPivot({0.5f, 1});
   block.Add<engine::ui::CanvasGroup>().SetAlpha(0);
-  widgets::Picture(block, "rays", art::ui::rays, Place::At({0.5f, 1}, {0, -380}, {1100, 1100}));
+  widgets::Picture(block, "rays", art::ui::rays, Place::At({0.5f, 1}, {0, 210}, {1100, 1100}));
   widgets::Picture(block, "trophy", art::ui::trophy, Place::At({0.5f, 1}, {0, -140}, {360, 400}));
   widgets::Ribbon(kit, block, title, widgets::RibbonColor::Orange, Place::At({0.5f, 1}, {0, -620}, {860, 150}));
   return block;

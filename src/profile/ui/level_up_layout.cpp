@@ -12,7 +12,7 @@ namespace {
 using widgets::Place;
 namespace palette = widgets::palette;
 
-constexpr glm::vec2 kCardSize{900, 1180};
+constexpr glm::vec2 kCardSize{900, 1080};
 
 // A banner of the feature the level opens: its picture beside a line of text.
 engine::Node& Banner(widgets::Kit& kit, engine::Node& card, std::string name, const engine::SpriteFrame& picture,
@@ -47,7 +47,7 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
   auto& text = widgets::Text(kit, card, "level_up_text", "level_up_text", Place::At({0.5f, 1}, {0, -460}, {760, 150}),
                              {.type = widgets::Type::Body, .color = palette::kInk, .wrap = true});
 
-  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, 20}, {820, 560}));
+  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, 20}, {820, 440}));
   panel.Add<engine::ui::CanvasGroup>();
   widgets::Picture(panel, "panel", art::ui::row, Place::At({0.5f, 1}, {0, 0}, {820, 250}));
   auto& items = widgets::Add(panel, "rewards", Place::At({0.5f, 1}, {0, -30}, {780, 190}));
@@ -59,14 +59,14 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
                                      {.name = "collect_double",
                                       .label = "collect_double",
                                       .color = widgets::ButtonColor::Orange,
-                                      .place = Place::At({0.5f, 0}, {0, 140}, {560, 150}),
+                                      .place = Place::At({0.5f, 0}, {0, 20}, {560, 150}),
                                       .icon = art::ui::icon_film});
   doubled.node.SetActive(false);
   auto collect = widgets::MakeButton(kit, panel,
                                      {.name = "continue",
                                       .label = "collect",
                                       .color = widgets::ButtonColor::Green,
-                                      .place = Place::At({0.5f, 0}, {0, 140}, {440, 150})});
+                                      .place = Place::At({0.5f, 0}, {0, 20}, {440, 150})});
   return {root,  level,          leagues, tournaments, epicRace,        leagueName,
           badge, text.GetNode(), panel,   items,       collect.control, doubled.node};
 }
