@@ -6,6 +6,7 @@
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
+#include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
 #include "engine/core/log.hpp"
@@ -68,6 +69,7 @@ struct GameApp::Scene {
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::UI_DominoesHomeScreen* home = nullptr;
+  std::unique_ptr<ProgressScreens> progress;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
@@ -121,7 +123,11 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                    .events = *scene_->events,
                    .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); }});
   BuildHomeNavigation(canvasNode, services, scene_->kit);
-  scene_->game = std::make_unique<GameScreen>(services, scene_->kit, canvasNode, *scene_->camera);
+  scene_->progress = std::make_unique<ProgressScreens>(
+      scene_->kit, services, canvasNode,
+      [this](const std::string& placement) { scene_->game->Settings().ShowInterstitialAd(placement); });
+  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
+  scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")

@@ -22,7 +22,8 @@ Settings::Settings(foundation::VariableRegistry& registry)
       sound(registry, {"sound", "settings_sound"}, true),
       vibration(registry, {"vibration", "settings_vibration"}, true),
       language(registry, {"language", "settings_language"}, foundation::Language::Unknown),
-      lastPlayedDate(registry, {"last_played_date", "last_played_date"}, 0) {}
+      lastPlayedDate(registry, {"last_played_date", "last_played_date"}, 0),
+      ftuePart2Completed(registry, {"ftue_part2_completed", "ftuePart2_1"}, false) {}
 
 Services::Services(const Options& options, engine::Engine& engine, Device device)
     : variables(engine.GetDispatcher()),

@@ -67,6 +67,9 @@ struct Settings {
   foundation::BoolVariable vibration;
   foundation::LanguageVariable language;
   foundation::LongVariable lastPlayedDate;
+  // The second part of the first-time flow has been shown: the modes menu's tutorial and the match
+  // summary that leads to it share this one flag.
+  foundation::BoolVariable ftuePart2Completed;
 };
 
 // Every UI state of the app.
@@ -84,10 +87,14 @@ struct UIStates {
   foundation::UIStatePopup profile{"profile"};
   foundation::UIStatePopup gallery{"gallery"};
 
+  foundation::UIState win{"win"};
+  foundation::UIStatePopup review{"review"};
+  foundation::UIStatePopup reviewFeedback{"review_feedback"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,    &home,     &game,       &quit,      &generic, &levelUp,
-            &settings, &language, &matchEnter, &howToPlay, &profile, &gallery};
+    return {&empty,      &home,      &game,    &quit,    &generic, &levelUp, &settings,      &language,
+            &matchEnter, &howToPlay, &profile, &gallery, &win,     &review,  &reviewFeedback};
   }
 };
 

@@ -15,9 +15,6 @@ ShellVariables::ShellVariables(foundation::VariableRegistry& registry, foundatio
       firstSessionMode(registry, remote, Stored("first_session_mode")),
       firstSessionEnded(registry, Stored("first_session_ended"), false),
       globalLevelCounter(registry, Stored("global_level_counter"), 0),
-      ftuePart2Enabled(registry, remote, Stored("ftue_part2_enabled")),
-      ftuePart2UnlockLvl(registry, remote, Stored("ftue_part2_unlock_level")),
-      ftuePart2_1(registry, Stored("ftue_part2_1"), false),
       ftuePart2_2(registry, Stored("ftue_part2_2"), false),
       settingsTutorial(registry, Stored("settings_tutorial"), false),
       gameModeOrder(registry, remote, Stored("game_mode_order")) {}

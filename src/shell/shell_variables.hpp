@@ -22,10 +22,8 @@ struct ShellVariables {
   foundation::IntVariable_Configurable firstSessionMode;
   foundation::BoolVariable firstSessionEnded;
   foundation::IntVariable globalLevelCounter;
-  // The modes menu's tutorials. The summary shows the second-part one: its flag is `ftuePart2_1`.
-  foundation::BoolVariable_Configurable ftuePart2Enabled;
-  foundation::IntVariable_Configurable ftuePart2UnlockLvl;
-  foundation::BoolVariable ftuePart2_1;
+  // The modes menu's tutorials. The second-part one's switch and its flag that the summary sets
+  // are the app's: `MatchVariables::ftuePart2Enabled` and `Settings::ftuePart2Completed`.
   foundation::BoolVariable ftuePart2_2;
   foundation::BoolVariable settingsTutorial;
   foundation::StringArrayVariable_Configurable gameModeOrder;

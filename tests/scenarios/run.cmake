@@ -1,7 +1,8 @@
 # Runs one scenario script through the driver in a fresh data folder:
 #   cmake -DDRIVER=… -DSCRIPT=… -DWORK=… [-DREPEAT=ON] -P run.cmake
-# A line "# options: …" adds options to the driver. Lines "# restart" split the script into parts that
-# run one after the other on the same data folder, as starts of the game after it was closed or killed.
+# A line "# options: …" adds options to the driver, @SCENARIOS@ in it standing for this folder. Lines
+# "# restart" split the script into parts that run one after the other on the same data folder, as
+# starts of the game after it was closed or killed.
 # With REPEAT the whole script runs twice from scratch and every screenshot of the two runs must be the
 # same to the byte.
 file(REMOVE_RECURSE ${WORK})
@@ -11,7 +12,9 @@ set(parts 1)
 set(part_text_1 "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^# options: (.*)$")
-    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+    get_filename_component(scenarios ${SCRIPT} DIRECTORY)
+    string(REPLACE "@SCENARIOS@" "${scenarios}" option_text "${CMAKE_MATCH_1}")
+    separate_arguments(extra UNIX_COMMAND "${option_text}")
     list(APPEND options ${extra})
   elseif(line STREQUAL "# restart")
     math(EXPR parts "${parts} + 1")

@@ -62,6 +62,7 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"expect", bind(&Driver::Expect)},
       {"kill", bind(&Driver::Kill)},
       {"play", bind(&Driver::Play)},
+      {"play_until", bind(&Driver::PlayUntil)},
   };
   errorsAtLastStats_ = engine::log::ErrorCount();
 }
@@ -353,6 +354,7 @@ json Driver::WaitFor(const Args& given) {
 }
 
 // expect state NAME | control NAME | no_control NAME | text TEXT | errors N | variable KEY VALUE |
+//        variable KEY above N |
 //        event NAME (among the events since they were last taken, which it takes) |
 //        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value) |
 //        profile FIELD VALUE | profile FIELD above VALUE
@@ -379,6 +381,13 @@ json Driver::Expect(const Args& given) {
   }
   if (args.size() == 4 && args[0] == "event") return ExpectEventParameter(args[1], args[2], args[3]);
   if ((args.size() == 3 || args.size() == 4) && args[0] == "profile") return ExpectProfile(args);
+  if (args.size() == 4 && args[0] == "variable" && args[2] == "above") {
+    auto text = app_.VariableText(args[1]);
+    double value = 0, least = 0;
+    if (!text) return Fail("no stored variable with the key " + args[1]);
+    if (!ToNumber(*text, value) || !ToNumber(args[3], least)) return Fail("expect variable KEY above N takes numbers");
+    return value > least ? Ok() : Fail(args[1] + " holds " + *text + ", not above " + args[3]);
+  }
   if (args.size() == 3 && args[0] == "variable") {
     auto text = app_.VariableText(args[1]);
     if (!text) return Fail("no stored variable with the key " + args[1]);

@@ -53,6 +53,7 @@ class Driver {
   nlohmann::json Expect(const Args& args);
   nlohmann::json ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value);
   nlohmann::json Play(const Args& args);
+  nlohmann::json PlayUntil(const Args& args);
   // One look at the match and one touch; "home" once the match is over and home is back.
   std::optional<std::string> PlayStep(bool byDrag);
 

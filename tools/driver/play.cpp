@@ -92,4 +92,19 @@ json Driver::Play(const Args& args) {
   return {{"ok", true}, {"ended", false}};
 }
 
+// `play_until STATE tap|drag [SECONDS]`: plays as `play` does until the UI state is STATE, and fails
+// when the match ends or the time runs out first.
+json Driver::PlayUntil(const Args& args) {
+  if (args.size() < 2 || args.size() > 3 || (args[1] != "tap" && args[1] != "drag")) {
+    return Fail("usage: play_until STATE tap|drag [SECONDS]");
+  }
+  double seconds = kDefaultSeconds;
+  if (args.size() == 3 && !ToNumber(args[2], seconds)) return Fail("usage: play_until STATE tap|drag [SECONDS]");
+  for (double played = 0; played < seconds * 1000; played += kLookMs) {
+    if (app_.UiState() == args[0]) return Ok();
+    if (auto end = PlayStep(args[1] == "drag")) return Fail(*end == "home" ? "the match ended first" : *end);
+  }
+  return Fail("timed out playing until " + args[0]);
+}
+
 }  // namespace driver

@@ -5,6 +5,7 @@
 #include "app/match/match_report.hpp"
 #include "app/match/match_tutorial.hpp"
 #include "app/match/photo_page.hpp"
+#include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
@@ -19,7 +20,8 @@
 #include "foundation/ui/ui_behaviour.hpp"
 #include "hud/level_ui_controller.hpp"
 #include "hud/level_ui_layout.hpp"
-#include "hud/summary/plain_summary.hpp"
+#include "hud/summary/summary_controller.hpp"
+#include "hud/summary/summary_ui.hpp"
 #include "match/matchmaking/matchmaking_screen.hpp"
 #include "match/popups/match_popups.hpp"
 #include "match/touch_input.hpp"
@@ -61,7 +63,9 @@ struct GameScreen::Parts {
   foundation::IntVariable tileTheme;
   foundation::IntVariable tilePreview;
   foundation::IntVariable tableTheme;
-  foundation::UIStatePopup summaryState{"summary"};
+  foundation::UIState roundSummaryState{"round_summary"};
+  foundation::UIState matchWonState{"match_won"};
+  foundation::UIState matchLostState{"match_lost"};
   foundation::UIStatePopup exitState{"exit_match_popup"};
   foundation::UIStatePopup timeoutState{"timeout_popup"};
   foundation::UIStatePopup disconnectedState{"disconnected_popup"};
@@ -80,7 +84,7 @@ struct GameScreen::Parts {
   hud::LevelUIController* hud = nullptr;
   shell::TutorialController* tutorial = nullptr;
   std::unique_ptr<hud::ContextMessagesController> messages;
-  std::unique_ptr<hud::PlainSummary> summary;
+  std::unique_ptr<hud::DominoesSummaryController> summary;
   std::unique_ptr<opponents::EmojiHelper> emojiHelper;
   opponents::EmojiController* playerEmoji = nullptr;
   opponents::EmojiController* opponentEmoji = nullptr;
@@ -95,11 +99,14 @@ struct GameScreen::Parts {
         tableTheme(registry, {"table_theme", "table_theme"}, 0) {}
 };
 
-GameScreen::GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera)
-    : services_(services), kit_(kit), camera_(camera) {
+GameScreen::GameScreen(Services& services, ProgressScreens& progress, widgets::Kit& kit, engine::Node& canvas,
+                       engine::Camera& camera)
+    : services_(services), progress_(progress), kit_(kit), camera_(camera) {
   hub_ = std::make_unique<MatchHub>(services);
   parts_ = std::make_unique<Parts>(services.variables);
-  for (auto* state : {&parts_->summaryState, &parts_->exitState, &parts_->timeoutState, &parts_->disconnectedState}) {
+  for (foundation::UIStateBase* state : std::initializer_list<foundation::UIStateBase*>{
+           &parts_->roundSummaryState, &parts_->matchWonState, &parts_->matchLostState, &parts_->exitState,
+           &parts_->timeoutState, &parts_->disconnectedState}) {
     state->SetSystem(&services.ui);
   }
   auto& root = widgets::Add(canvas, "game", widgets::Place::Fill());
@@ -188,13 +195,53 @@ void GameScreen::BuildHud(engine::Node& root) {
 }
 
 void GameScreen::BuildSummary(engine::Node& canvas) {
-  parts_->summary = std::make_unique<hud::PlainSummary>(
-      kit_, canvas, services_.ui, parts_->summaryState,
-      hud::SummaryLinks{.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
-                        .rematch = [this] { parts_->events.rematchEvent.Invoke(); },
-                        .home = [this] { services_.states.home.Activate(); },
-                        .firstShown = [this](bool won) { ReportRound(won); },
-                        .matchClosed = [this] { hub_->Settings().IsTournament = hub_->Settings().IsLeague = false; }});
+  auto& match = services_.Match();
+  auto& settings = hub_->Settings();
+  parts_->summary = std::make_unique<hud::DominoesSummaryController>(
+      hud::DominoesSummaryController::States{parts_->roundSummaryState, parts_->matchWonState, parts_->matchLostState});
+  auto layout = hud::BuildSummaryLayout(kit_, canvas, services_.Profile().Exp());
+  auto& root = layout.root;
+  root.Add<hud::DominoesSummaryUI>(
+      kit_, std::move(layout),
+      hud::DominoesSummaryUI::Services{
+          .controller = *parts_->summary,
+          .profile = services_.Profile().Handler(),
+          .topPanel = progress_.TopPanel(),
+          .audio = services_.Audio(),
+          .ui = services_.ui,
+          .random = services_.GetEngine().GetRandom(),
+          .zentrove = services_.zentrove,
+          .dynamicDifficulty = hub_->DynamicDifficulty(),
+          .firstRoundEnd = match.firstRoundEnd,
+          .sendFtueEvent = [this](const std::string& step) { hub_->Analytics().SendFtueEvent(step); },
+          .analytics = services_.analytics,
+          .bus = services_.bus,
+          .connection = services_.Reachability(),
+          .latestRank = match.latestRank,
+          .latestRankDifference = match.latestRankDifference,
+          .match = {settings.IsTournament, settings.IsLeague,
+                    [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); }},
+          .ftuePart2 = {match.ftuePart2Enabled, services_.settings.ftuePart2Completed, match.ftuePart2UnlockLevel,
+                        services_.states.home},
+          .reviewState = &services_.states.review,
+          .reviewFeedbackState = &services_.states.reviewFeedback,
+          .mainState = &services_.states.home,
+          // The leagues, the races, the tournaments, the bonus score and the free coins come later.
+          .features = {},
+          .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
+                      .nextMatch = [this] { PlayAgain(); },
+                      .towardsHome =
+                          [this](bool won) {
+                            if (won) {
+                              progress_.Manager().Win();
+                            } else {
+                              progress_.Manager().Quit();
+                            }
+                          }}});
+  root.Add<foundation::UIBehaviour>(services_.ui,
+                                    std::vector<const foundation::UIStateBase*>{
+                                        &parts_->roundSummaryState, &parts_->matchWonState, &parts_->matchLostState},
+                                    foundation::FadeTransition(0.25f));
 }
 
 // The table's surface in the chosen table theme, which may first have to be fetched.
@@ -259,16 +306,6 @@ void GameScreen::SendEmoji(opponents::EmojiItem::EmojiType type, opponents::Emoj
   } else {
     parts_->playerEmoji->ShowTextBubble(text);
     if (parts_->emoji) parts_->emoji->AI().PlayerUsedEmoji(text);
-  }
-}
-
-void GameScreen::ReportRound(bool won) {
-  auto& helper = hub_->DynamicDifficulty();
-  if (won) {
-    helper.RoundWon();
-    helper.ResetRounds();
-  } else {
-    helper.RoundLost();
   }
 }
 
@@ -367,11 +404,23 @@ void GameScreen::StartMatchmaking() {
               }});
 }
 
+void GameScreen::PlayAgain() {
+  auto& settings = hub_->Settings();
+  matchRequested_ = true;
+  settings.SetCurrentMode(settings.CurrentMode().Mode(), settings.IsOnline(), false, false, false, std::nullopt);
+}
+
+bool GameScreen::AtWonMatchSummary() const {
+  const auto& data = parts_->summary->GetCurrentSummaryData();
+  return SummaryShowing() && data && data->SummaryType == match::SummaryData::ESummary::MatchEnd &&
+         parts_->summary->IsCurrentGameWon();
+}
+
 void GameScreen::Back() {
   if (matchRunning_) parts_->gameplay->HomeButtonAction();
 }
 
-bool GameScreen::SummaryShowing() const { return services_.ui.CurrentState() == &parts_->summaryState; }
+bool GameScreen::SummaryShowing() const { return parts_->summary->IsSummaryState(services_.ui.CurrentState()); }
 
 nlohmann::json GameScreen::Report() const {
   if (!matchRunning_) return {{"ok", true}, {"state", nullptr}};

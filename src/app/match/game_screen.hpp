@@ -20,7 +20,7 @@
 
 namespace hud {
 class LevelUIController;
-class PlainSummary;
+class DominoesSummaryController;
 }  // namespace hud
 
 namespace match {
@@ -36,17 +36,23 @@ namespace app {
 
 class Services;
 class EmojiReplies;
+class ProgressScreens;
 
 class GameScreen {
  public:
-  GameScreen(Services& services, widgets::Kit& kit, engine::Node& canvas, engine::Camera& camera);
+  GameScreen(Services& services, ProgressScreens& progress, widgets::Kit& kit, engine::Node& canvas,
+             engine::Camera& camera);
   ~GameScreen();
 
   // A mode chosen on home, to be played online or not.
   void Play(rules::EMode mode, bool online);
+  // The mode just played once more, as it was played: no rules first.
+  void PlayAgain();
   // The back key during a match.
   void Back();
   MatchHub& Hub() { return *hub_; }
+  // Whether a won match's summary shows now.
+  bool AtWonMatchSummary() const;
   // The driver's view of the running match.
   nlohmann::json Report() const;
   // The match hub, for the screens that open a match or tell its rules.
@@ -63,7 +69,6 @@ class GameScreen {
   engine::Task<> DressPicture(board::EHudElement element, engine::Image& image);
   void SendEmoji(opponents::EmojiItem::EmojiType type, opponents::EmojiItem::EmojiIcon icon,
                  opponents::EmojiItem::EmojiText text);
-  void ReportRound(bool won);
   void BuildSummary(engine::Node& canvas);
   void BuildPopups(engine::Node& canvas);
   void BuildMatchmaking(engine::Node& canvas);
@@ -71,6 +76,7 @@ class GameScreen {
   bool SummaryShowing() const;
 
   Services& services_;
+  ProgressScreens& progress_;
   widgets::Kit& kit_;
   engine::Camera& camera_;
   std::unique_ptr<MatchHub> hub_;

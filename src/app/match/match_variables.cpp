@@ -60,6 +60,16 @@ MatchVariables::MatchVariables(foundation::VariableRegistry& registry, foundatio
       firstMatchmakingScreen(registry, Stored("first_matchmaking_screen"), false),
       emojisEnabled(registry, remote, Stored("emojis_enabled")),
       dynamicDifficulty(registry),
+      firstRoundEnd(registry, Stored("first_round_end"), false),
+      latestRank(registry, Stored("latest_league_rank"), 0),
+      latestRankDifference(registry, Stored("latest_league_rank_difference"), 0),
+      ftuePart2Enabled(registry, remote, Stored("ftue_part2_enabled")),
+      ftuePart2UnlockLevel(registry, remote, Stored("ftue_part2_unlock_level")),
+      levelsPlayed(registry, Stored("levels_played"), 0),
+      reviewRated(registry, Stored("review_rated"), false),
+      reviewLastAsked(registry, Stored("review_last_asked"), 0),
+      reviewIntervalDays(registry, remote, Stored("review_interval_days")),
+      reviewMinGamesWon(registry, remote, Stored("review_min_games_won")),
       records_(records) {
   for (auto key : kMessageKeys) {
     messageTimes.push_back(std::make_unique<foundation::IntVariable_Configurable>(

@@ -58,6 +58,21 @@ struct MatchVariables {
   foundation::BoolVariable firstMatchmakingScreen;
   foundation::BoolVariable_Configurable emojisEnabled;
   opponents::DynamicDifficultyVariables dynamicDifficulty;
+  // The summaries': the first round end reported, the league rank when a summary first showed and
+  // its move since, and the switch and games played of the second first-time flow.
+  foundation::BoolVariable firstRoundEnd;
+  foundation::IntVariable latestRank;
+  foundation::IntVariable latestRankDifference;
+  foundation::BoolVariable_Configurable ftuePart2Enabled;
+  foundation::IntVariable_Configurable ftuePart2UnlockLevel;
+  // The one count of levels played: a won match adds to it, and the power-ups read it as the
+  // current level.
+  foundation::IntVariable levelsPlayed;
+  // The review prompt: rated once and for all, when it last asked, and how many days apart it asks.
+  foundation::BoolVariable reviewRated;
+  foundation::LongVariable reviewLastAsked;
+  foundation::IntVariable_Configurable reviewIntervalDays;
+  foundation::IntVariable_Configurable reviewMinGamesWon;
   std::vector<std::unique_ptr<foundation::IntVariable_Configurable>> messageTimes;
 
  private:

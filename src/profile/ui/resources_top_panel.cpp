@@ -40,14 +40,17 @@ void UI_ResourcesTopPanel::ShowPanels(const std::vector<std::string>& panelsToSh
 void UI_ResourcesTopPanel::ShowRoot() {
   auto* root = root_.Get();
   if (!root) return;
+  // A showing that follows another within its time keeps the bar down for its own full time.
   slide_.Kill();
+  hide_.Kill();
   slide_ = engine::tween::AnchorPosition(*root, {0, kShownY}, kSlideSeconds).SetEase(engine::Ease::OutSine);
 }
 
 void UI_ResourcesTopPanel::HideRoot(float delay) {
   auto* root = root_.Get();
   if (!root) return;
-  engine::tween::AnchorPosition(*root, {0, kHiddenY}, kSlideSeconds).Delay(delay).SetEase(engine::Ease::InSine);
+  hide_.Kill();
+  hide_ = engine::tween::AnchorPosition(*root, {0, kHiddenY}, kSlideSeconds).Delay(delay).SetEase(engine::Ease::InSine);
 }
 
 engine::Node* UI_ResourcesTopPanel::GetPanel(std::string_view name) const {

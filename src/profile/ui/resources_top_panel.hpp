@@ -44,6 +44,7 @@ class UI_ResourcesTopPanel : public engine::Component {
   engine::Handle<engine::Node> root_;
   std::map<std::string, Panel, std::less<>> panels_;
   engine::TweenRef slide_;
+  engine::TweenRef hide_;
 };
 
 // The bar with a pill for the coins and for each stock, at the top of `parent`.

@@ -1,0 +1,49 @@
+#include "profile/ui/reward_items.hpp"
+
+#include <fmt/format.h>
+
+#include "profile/profile_handler.hpp"
+#include "widgets/type.hpp"
+
+namespace profile {
+
+engine::Node& AddRewardItem(widgets::Kit& kit, engine::Node& parent, const std::string& name,
+                            const engine::SpriteFrame& icon, int amount) {
+  using widgets::Place;
+  auto& item = widgets::Add(parent, name, Place::Centre({0, 0}, kRewardItemSize));
+  const float side = 120;
+  glm::vec2 iconSize = icon.size * (side / std::max(icon.size.x, icon.size.y));
+  auto& picture = widgets::Picture(item, "icon", icon, Place::At({0.5f, 1}, {0, -10}, iconSize));
+  picture.preserveAspect = true;
+  widgets::Literal(kit, item, "amount", fmt::format("+{}", amount), Place::At({0.5f, 0}, {0, 0}, {190, 60}),
+                   {.type = widgets::Type::Heading, .lip = widgets::palette::kNavyDeep});
+  return item;
+}
+
+void ShowRewardItems(widgets::Kit& kit, engine::Node& parent, const ProfileHandler& profile,
+                     const std::vector<foundation::RewardConfig>& rewards, bool doubled, bool skipEmpty) {
+  for (size_t i = 0; i < parent.ChildCount(); ++i) parent.Child(i).Destroy();
+  for (const auto& reward : rewards) {
+    if (skipEmpty && reward.amount <= 0) continue;
+    AddRewardItem(kit, parent, reward.reward, profile.GetRewardIcon(reward.reward),
+                  doubled ? reward.amount * 2 : reward.amount);
+  }
+}
+
+std::vector<engine::Node*> RewardItems(engine::Node& parent) {
+  std::vector<engine::Node*> items;
+  for (size_t i = 0; i < parent.ChildCount(); ++i) {
+    if (!parent.Child(i).Destroyed()) items.push_back(&parent.Child(i));
+  }
+  return items;
+}
+
+engine::Node* FindRewardItem(engine::Node& parent, std::string_view name) {
+  for (size_t i = 0; i < parent.ChildCount(); ++i) {
+    auto& child = parent.Child(i);
+    if (!child.Destroyed() && child.Name() == name) return &child;
+  }
+  return nullptr;
+}
+
+}  // namespace profile

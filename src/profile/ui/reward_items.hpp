@@ -1,0 +1,32 @@
+// One reward as the reward screens list it: its icon over "+amount", on a node named after the
+// reward, so that a flight can start from it. Child 0 is the icon, child 1 the amount.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.hpp"
+#include "foundation/remote/records.hpp"
+#include "widgets/kit.hpp"
+
+namespace profile {
+
+class ProfileHandler;
+
+inline constexpr glm::vec2 kRewardItemSize{190, 190};
+
+engine::Node& AddRewardItem(widgets::Kit& kit, engine::Node& parent, const std::string& name,
+                            const engine::SpriteFrame& icon, int amount);
+
+// Replaces the items under `parent` by one per reward, doubled when asked; with `skipEmpty` a reward
+// of no positive amount gets none.
+void ShowRewardItems(widgets::Kit& kit, engine::Node& parent, const ProfileHandler& profile,
+                     const std::vector<foundation::RewardConfig>& rewards, bool doubled, bool skipEmpty);
+
+// The items still standing under `parent`, in order.
+std::vector<engine::Node*> RewardItems(engine::Node& parent);
+
+// The item of that name still standing under `parent`, if any.
+engine::Node* FindRewardItem(engine::Node& parent, std::string_view name);
+
+}  // namespace profile

@@ -1,0 +1,178 @@
+#include "summary_fixture.hpp"
+
+namespace hud {
+namespace {
+
+using testing::SummaryTest;
+using ESummary = match::SummaryData::ESummary;
+
+TEST_F(SummaryTest, TheHeaderFollowsTheResultAndAnEvenCountIsADraw) {
+  Build();
+  struct Case {
+    ESummary type;
+    bool won;
+    int playerPips, botPips;
+    const char* header;
+  };
+  const Case cases[] = {{ESummary::RoundEnd, true, 3, 5, "round_won"},
+                        {ESummary::RoundEnd, false, 5, 3, "round_lost"},
+                        {ESummary::RoundEnd, true, 4, 4, "round_draw"},
+                        {ESummary::MatchEnd, true, 0, 9, "match_won"},
+                        {ESummary::MatchEnd, false, 9, 0, "match_lost"}};
+  for (const auto& c : cases) {
+    Show(c.won, c.type, Record(10, 0, c.playerPips, c.botPips));
+    const auto& l = summary->Layout();
+    std::vector<std::string> shown;
+    for (auto* header : {&l.roundWonRoot, &l.roundLostRoot, &l.matchWonRoot, &l.matchLostRoot, &l.roundDrawRoot})
+      if (header->ActiveSelf()) shown.push_back(header->Name());
+    EXPECT_EQ(shown, std::vector<std::string>{c.header});
+    const bool matchEnd = c.type == ESummary::MatchEnd;
+    EXPECT_EQ(l.nextMatchButton.ActiveSelf(), matchEnd) << c.header;
+    EXPECT_EQ(l.nextRoundButton.ActiveSelf(), !matchEnd) << c.header;
+    EXPECT_EQ(l.targetScore.GetNode().ActiveSelf(), !matchEnd) << c.header;
+    game.Activate();
+    Step(1);
+  }
+}
+
+TEST_F(SummaryTest, ARecordsOnceOnlyStepsRunAtItsFirstShowing) {
+  Build();
+  Show(true, ESummary::RoundEnd);
+  const auto milestonesAfterFirst = milestones.milestones.size();
+  EXPECT_EQ(interstitials, std::vector<std::string>{"summary_screen"});
+  EXPECT_EQ(profile.RoundRewardsCounter(), 1);
+  EXPECT_EQ(ftueSteps, std::vector<std::string>{"step6_round_end"});
+  EXPECT_GT(milestonesAfterFirst, 0u);
+
+  // The same record shown again, as after a popup over it: nothing repeats.
+  game.Activate();
+  Step(1);
+  roundEnd.Activate();
+  Step(1);
+  EXPECT_EQ(interstitials.size(), 1u);
+  EXPECT_EQ(profile.RoundRewardsCounter(), 1);
+  EXPECT_EQ(milestones.milestones.size(), milestonesAfterFirst);
+  EXPECT_EQ(difficulty.RoundsLostInRow(), 0);
+
+  game.Activate();
+  Step(1);
+  Show(false, ESummary::RoundEnd, Record(0, 12));
+  EXPECT_EQ(interstitials.size(), 2u);
+  EXPECT_EQ(difficulty.RoundsLostInRow(), 1);
+  EXPECT_EQ(ftueSteps.size(), 1u) << "the first round end is reported once";
+}
+
+TEST_F(SummaryTest, ATournamentMatchEndAsksForItsOwnInterstitial) {
+  Build();
+  isTournament = true;
+  Show(true, ESummary::MatchEnd);
+  EXPECT_EQ(interstitials, std::vector<std::string>{"tournament_end_game"});
+}
+
+// The plain collect and the doubled one both arriving, in either order, grant once: the first wins.
+TEST_F(SummaryTest, CollectingGrantsOnceWhicheverArrivesSecond) {
+  struct Case {
+    bool first, second;
+    int coins, exp;
+    const char* shownCoins;
+  };
+  for (const Case& c : {Case{false, true, 200, 50, "+100"}, Case{true, false, 300, 100, "+200"}}) {
+    Build();
+    const int coinsBefore = Coins(), expBefore = profile.TotalExp();
+    Show(true, ESummary::MatchEnd);
+    Seconds(1.5);
+    EXPECT_TRUE(summary->Layout().rewardsPanel.ActiveSelf()) << "the panel opens with the rewards on offer";
+    summary->CollectRewards(c.first);
+    summary->CollectRewards(c.second);
+    Step(1);
+    EXPECT_EQ(AmountOf("coins"), c.shownCoins);
+    Seconds(1);
+    EXPECT_EQ(Coins() - coinsBefore, c.coins - 100);
+    EXPECT_EQ(profile.TotalExp() - expBefore, c.exp);
+    summary->GetNode().Destroy();
+    game.Activate();
+    Step(1);
+  }
+}
+
+TEST_F(SummaryTest, TheWayOnComesUpOnceTheRewardsAreIn) {
+  Build();
+  for (int i = 0; i < 3; ++i) profile.RoundStart();
+  Show(true, ESummary::RoundEnd);
+  Seconds(1.5);
+  EXPECT_TRUE(summary->Layout().rewardsPanel.ActiveSelf());
+  summary->CollectRewards(false);
+  Seconds(3.6);
+  EXPECT_FALSE(summary->Layout().rewardsPanel.ActiveSelf());
+  EXPECT_FLOAT_EQ(summary->Layout().bottomNavButtons.AnchoredPosition().y, 220);
+  summary->Layout().nextRound.clicked.Invoke();
+  summary->Layout().nextRound.clicked.Invoke();
+  EXPECT_EQ(nextRounds, 1) << "a second tap on the way out does nothing";
+}
+
+TEST_F(SummaryTest, EpicRaceNodesArePointsOverTheResultsDivisor) {
+  const foundation::EpicRaceReward divisors{.win = 10, .lose = 0};
+  EXPECT_EQ(CalculateEpicRaceNodesReward(57, true, divisors), 5);
+  EXPECT_EQ(CalculateEpicRaceNodesReward(57, false, divisors), 0) << "a divisor of 0 gives no nodes";
+  EXPECT_EQ(CalculateEpicRaceNodesReward(-12, true, divisors), 0);
+}
+
+TEST_F(SummaryTest, TheLeagueRankShowsHowFarItMoved) {
+  testing::FakeLeagues leagues;
+  Build({.leagues = &leagues});
+  struct Case {
+    int before, after;
+    bool up;
+    const char* rank;
+    const char* difference;
+  };
+  // A rise from 11 to 6 lands on the rank that equals its size plus one, and still shows it.
+  for (const Case& c : {Case{12, 7, true, "#7", "5"}, Case{7, 12, false, "#12", "5"}, Case{11, 6, true, "#6", "5"}}) {
+    latestRank.SetValue(c.before);
+    leagues.rank = c.after;
+    summary->SetLeagueData(profile.TotalExp() - 1, c.before);
+    const auto& l = summary->Layout();
+    EXPECT_EQ(l.leaguesArrow.ActiveSelf(), c.up) << c.before << " to " << c.after;
+    EXPECT_EQ(l.leaguesArrowDown.ActiveSelf(), !c.up) << c.before << " to " << c.after;
+    EXPECT_EQ(l.currentRank.VisibleText(), c.rank);
+    EXPECT_EQ(l.rankDiff.VisibleText(), c.difference);
+    EXPECT_EQ(latestRank.Value(), c.after);
+  }
+}
+
+// Opens the review popup whenever it is asked, as the review service does when it decides to ask.
+class AlwaysAsks : public foundation::Subsystem {
+ public:
+  explicit AlwaysAsks(foundation::UIStateBase& state) : state_(state) {}
+  std::string ToString() const override { return "review"; }
+  void AddSupportedCommandGroups() override { commands.push_back(&foundation::AppReviewCommands::group); }
+  std::any ExecuteCommand(const foundation::Command&, const std::any&) override {
+    state_.Activate();
+    return {};
+  }
+
+ private:
+  foundation::UIStateBase& state_;
+};
+
+TEST_F(SummaryTest, AReviewPromptHoldsTheRestUntilItClosesAndTheSummaryReturns) {
+  bus.AddSystem<AlwaysAsks>(review);
+  ftueEnabled.SetValue(true);
+  Build();
+  Show(false, ESummary::MatchEnd);
+  Seconds(1.5);
+  summary->CollectRewards(false);
+  Seconds(3.3);
+  ASSERT_EQ(ui.CurrentState(), &review);
+  Seconds(3);
+  ui.OnBack();
+  Seconds(1);
+  EXPECT_EQ(ui.CurrentState(), &lost) << "the summary shown before the prompt";
+  EXPECT_FALSE(ftueCompleted.Value());
+  Seconds(0.6);
+  EXPECT_EQ(ui.CurrentState(), &home) << "the second first-time flow follows the prompt";
+  EXPECT_TRUE(ftueCompleted.Value());
+}
+
+}  // namespace
+}  // namespace hud
