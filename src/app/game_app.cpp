@@ -23,6 +23,7 @@
 #include "foundation/ui/highlight.hpp"
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
+#include "shell/modes/modes_layout.hpp"
 #include "shell/quit_popup.hpp"
 #include "shell/startup/loading_manager.hpp"
 #include "shell/startup/loading_screen.hpp"
@@ -39,18 +40,6 @@ constexpr float kLoadedPictures = 0.45f;
 constexpr float kBuiltScreens = 1.0f;
 // Above every screen and popup, below nothing but what a tutorial lifts.
 constexpr int kHighlightOrder = 20000;
-
-rules::EMode ModeOf(shell::PlayMode mode) {
-  switch (mode) {
-    case shell::PlayMode::Draw:
-      return rules::EMode::Draw;
-    case shell::PlayMode::Block:
-      return rules::EMode::Block;
-    case shell::PlayMode::AllFives:
-      return rules::EMode::AllFives;
-  }
-  return rules::EMode::Draw;
-}
 }  // namespace
 
 // Everything the running game is made of, in the order it is built.
@@ -117,11 +106,15 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   auto loading = shell::BuildLoadingScreen(canvasNode);
   PresentLoading(loading.bar, kLoadedPictures);
   scene_->home = &BuildHome(
-      canvasNode, {.services = services,
-                   .kit = scene_->kit,
-                   .camera = *scene_->camera,
-                   .events = *scene_->events,
-                   .play = [this](shell::PlayMode mode, bool online) { scene_->game->Play(ModeOf(mode), online); }});
+      canvasNode,
+      {.services = services,
+       .kit = scene_->kit,
+       .camera = *scene_->camera,
+       .events = *scene_->events,
+       .setMode = [this](rules::EMode mode, bool online,
+                         bool withRules) { scene_->game->Play(mode, online, withRules); },
+       .currentMode = [this] { return scene_->game->CurrentMode(); },
+       .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); }});
   BuildHomeNavigation(canvasNode, services, scene_->kit);
   scene_->progress = std::make_unique<ProgressScreens>(
       scene_->kit, services, canvasNode,
@@ -137,11 +130,6 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });
   // Home is where the player chooses a game, and it has the menu's music; a popup closing over home
   // leaves the music playing.
-  subscriptions_ += services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
-    if (!foundation::IsScreen(&state)) return;
-    if (&state == &services_->states.home && lastScreen_ != &state) services_->Audio().PlayMenuMusic().Detach();
-    lastScreen_ = &state;
-  });
   PresentLoading(loading.bar, kBuiltScreens);
   AddStartup(loading.root);
   services.gameplayInitialized.Invoke();
@@ -197,6 +185,7 @@ void GameApp::BuildPopups(engine::Node& canvas) {
       foundation::UIBehaviour_GenericPopup::Services{services.popup, *scene_->genericLook,
                                                      [](std::string_view key) { return std::string(key); }},
       foundation::PopupTransition(0.25f, "card_root"));
+  shell::BuildNoConnectionPopup(scene_->kit, canvas, services.ui, services.states.noConnection);
   shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] { quitRequested_ = true; });
   BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings());
 }

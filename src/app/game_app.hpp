@@ -110,7 +110,6 @@ class GameApp {
   std::unique_ptr<Scene> scene_;
   engine::Subscriptions subscriptions_;
   bool quitRequested_ = false;
-  const foundation::UIStateBase* lastScreen_ = nullptr;
   glm::ivec2 screen_;
   engine::Renderer::Target target_ = engine::Renderer::Target::Offscreen;
   int lastDrawCalls_ = 0;

@@ -17,7 +17,11 @@ struct HomeParts {
   widgets::Kit& kit;
   const engine::Camera& camera;
   engine::ui::EventSystem& events;
-  std::function<void(shell::PlayMode, bool online)> play;
+  // Starts a match of the mode, or opens its rules first.
+  std::function<void(rules::EMode, bool online, bool withRules)> setMode;
+  // The mode and online flag of the last match.
+  std::function<std::pair<rules::EMode, bool>()> currentMode;
+  std::function<void(const std::string&)> sendFtueEvent;
 };
 
 shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts);

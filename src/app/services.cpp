@@ -17,8 +17,7 @@ constexpr double kDriverClockStart = 1799053200;  // 2027-01-04 09:00 UTC
 }  // namespace
 
 Settings::Settings(foundation::VariableRegistry& registry)
-    : online(registry, {"online", "settings_online"}, true),
-      music(registry, {"music", "settings_music"}, true),
+    : music(registry, {"music", "settings_music"}, true),
       sound(registry, {"sound", "settings_sound"}, true),
       vibration(registry, {"vibration", "settings_vibration"}, true),
       language(registry, {"language", "settings_language"}, foundation::Language::Unknown),

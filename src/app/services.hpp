@@ -61,7 +61,6 @@ namespace app {
 struct Settings {
   explicit Settings(foundation::VariableRegistry& registry);
 
-  foundation::BoolVariable online;
   foundation::BoolVariable music;
   foundation::BoolVariable sound;
   foundation::BoolVariable vibration;
@@ -86,6 +85,7 @@ struct UIStates {
   foundation::UIStatePopup howToPlay{"how_to_play"};
   foundation::UIStatePopup profile{"profile"};
   foundation::UIStatePopup gallery{"gallery"};
+  foundation::UIStatePopup noConnection{"no_connection"};
 
   foundation::UIState win{"win"};
   foundation::UIStatePopup review{"review"};
@@ -93,8 +93,8 @@ struct UIStates {
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,      &home,      &game,    &quit,    &generic, &levelUp, &settings,      &language,
-            &matchEnter, &howToPlay, &profile, &gallery, &win,     &review,  &reviewFeedback};
+    return {&empty,      &home,      &game,    &quit,    &generic,      &levelUp, &settings, &language,
+            &matchEnter, &howToPlay, &profile, &gallery, &noConnection, &win,     &review,   &reviewFeedback};
   }
 };
 
@@ -134,6 +134,9 @@ class Services {
   // The screens are built and the main screen may open; and it has opened.
   foundation::SimpleEvent gameplayInitialized;
   foundation::SimpleEvent mainMenuShown;
+  // The summary's next match, and the home alert's call, both heard by the modes menu.
+  foundation::SimpleEvent nextMatchEvent;
+  foundation::SimpleEvent inGameAlertEvent;
   foundation::ProcessesVariable globalInputBlocked;
   UIStates states;
   foundation::UISystem ui{states.empty, analytics};

@@ -229,7 +229,7 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           // The leagues, the races, the tournaments, the bonus score and the free coins come later.
           .features = {},
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
-                      .nextMatch = [this] { PlayAgain(); },
+                      .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
                       .towardsHome =
                           [this](bool won) {
                             if (won) {
@@ -379,9 +379,14 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
           .backToMenu = [this] { services_.states.home.Activate(); }});
 }
 
-void GameScreen::Play(rules::EMode mode, bool online) {
+void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
   matchRequested_ = true;
-  hub_->Settings().SetCurrentMode(mode, online, true, false, false, std::nullopt);
+  hub_->Settings().SetCurrentMode(mode, online, withRules, false, false, std::nullopt);
+}
+
+std::pair<rules::EMode, bool> GameScreen::CurrentMode() {
+  auto& settings = hub_->Settings();
+  return {settings.CurrentMode().Mode(), settings.IsOnline()};
 }
 
 void GameScreen::StartMatchmaking() {
@@ -402,12 +407,6 @@ void GameScreen::StartMatchmaking() {
                 // With no address the portraits stay, and nothing is asked of the network.
                 if (!hub_->PhotoEndpoint().empty()) opponent->SetOnlineAvatar(parts_->photos.get()).Detach();
               }});
-}
-
-void GameScreen::PlayAgain() {
-  auto& settings = hub_->Settings();
-  matchRequested_ = true;
-  settings.SetCurrentMode(settings.CurrentMode().Mode(), settings.IsOnline(), false, false, false, std::nullopt);
 }
 
 bool GameScreen::AtWonMatchSummary() const {

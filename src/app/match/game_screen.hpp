@@ -45,9 +45,9 @@ class GameScreen {
   ~GameScreen();
 
   // A mode chosen on home, to be played online or not.
-  void Play(rules::EMode mode, bool online);
-  // The mode just played once more, as it was played: no rules first.
-  void PlayAgain();
+  void Play(rules::EMode mode, bool online, bool withRules = true);
+  // The mode and online flag of the last match.
+  std::pair<rules::EMode, bool> CurrentMode();
   // The back key during a match.
   void Back();
   MatchHub& Hub() { return *hub_; }

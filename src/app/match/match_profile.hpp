@@ -8,7 +8,9 @@ namespace app {
 
 class MatchProfile : public match::PlayerProfile {
  public:
-  explicit MatchProfile(profile::ProfileHandler& profile) : profile_(profile) {}
+  // `levelsPlayed` counts every match that ends, won or lost.
+  MatchProfile(profile::ProfileHandler& profile, foundation::IntVariable& levelsPlayed)
+      : profile_(profile), levelsPlayed_(levelsPlayed) {}
 
   std::string Name() const override;
   const engine::SpriteFrame& AvatarSprite() const override { return profile_.AvatarSprite(); }
@@ -16,11 +18,15 @@ class MatchProfile : public match::PlayerProfile {
   int RoundsStarted() const override { return profile_.RoundsStarted(); }
   void RoundStart() override { profile_.RoundStart(); }
   void RoundEnd(bool isRoundWon) override { profile_.RoundEnd(isRoundWon); }
-  void MatchEnd(bool wasMatchWon, rules::EMode mode) override { profile_.MatchEnd(wasMatchWon, mode); }
+  void MatchEnd(bool wasMatchWon, rules::EMode mode) override {
+    profile_.MatchEnd(wasMatchWon, mode);
+    levelsPlayed_.SetValue(levelsPlayed_.Value() + 1);
+  }
   void ResetRoundRewardsCounter() override { profile_.ResetRoundRewardsCounter(); }
 
  private:
   profile::ProfileHandler& profile_;
+  foundation::IntVariable& levelsPlayed_;
 };
 
 }  // namespace app

@@ -80,11 +80,27 @@ std::string RemoteConfig::TextOf(const nlohmann::json& value) {
 
 void RemoteConfig::Fetch() {
   if (settings_.source.empty() || pending_) return;
+  // A file on this machine is read at once, so that its values hold from the first frame.
+  if (auto local = ReadLocalSource(settings_.source, settings_.maxBytes)) return Apply(*local);
   pending_ = http_.Get({.url = settings_.source, .timeout = settings_.timeout, .maxBytes = settings_.maxBytes},
                        [this](platform::HttpResponse response) {
                          pending_.reset();
                          Apply(response);
                        });
+}
+
+std::optional<platform::HttpResponse> RemoteConfig::ReadLocalSource(const std::string& source, size_t maxBytes) {
+  if (source.starts_with("http://") || source.starts_with("https://")) return std::nullopt;
+  std::string path = source.starts_with("file://") ? source.substr(7) : source;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return platform::HttpResponse{.status = 0, .error = "cannot read " + path};
+  std::vector<uint8_t> body;
+  char chunk[4096];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    body.insert(body.end(), chunk, chunk + file.gcount());
+    if (body.size() > maxBytes) break;
+  }
+  return platform::HttpResponse{.status = 200, .body = std::move(body)};
 }
 
 void RemoteConfig::Apply(const platform::HttpResponse& response) {

@@ -62,6 +62,8 @@ class RemoteConfig {
  private:
   void LoadDefaults(const std::filesystem::path& file);
   void Apply(const platform::HttpResponse& response);
+  // The text of a source that is a file on this machine; none for an address to fetch.
+  static std::optional<platform::HttpResponse> ReadLocalSource(const std::string& source, size_t maxBytes);
   void ApplyDocument(const nlohmann::json& document);
   // Why the value does not fit the key's default, or none when it does.
   std::optional<std::string> Mismatch(const std::string& key, const nlohmann::json& value) const;

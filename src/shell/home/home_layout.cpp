@@ -1,5 +1,7 @@
 #include "shell/home/home_layout.hpp"
 
+#include "engine/tween/node_tweens.hpp"
+
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/shapes.hpp"
 #include "engine/scene/camera.hpp"
@@ -156,6 +158,21 @@ widgets::GameButton SettingsButton(widgets::Kit& kit, engine::Node& root) {
 
 }  // namespace
 
+void DrawOnlineSwitch(const HomeLayout& layout, bool online, bool animate) {
+  constexpr float kSwitchSeconds = 0.18f;
+  constexpr float kKnobMargin = 8;
+  auto& knob = layout.onlineKnob.GetNode();
+  float x = online ? kKnobMargin : knob.Parent()->Size().x - knob.Size().x - kKnobMargin;
+  engine::TweenSystem::Current().Kill(knob);
+  if (animate) {
+    engine::tween::AnchorPositionX(knob, x, kSwitchSeconds).SetEase(engine::Ease::OutCubic);
+  } else {
+    knob.SetAnchoredPosition({x, 0});
+  }
+  layout.onlineText.SetColor(online ? widgets::palette::kInk : widgets::palette::kWhite);
+  layout.offlineText.SetColor(online ? widgets::palette::kWhite : widgets::palette::kInk);
+}
+
 HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::MeshStore& meshes, engine::Random& random) {
   auto& screen = widgets::Add(canvas, "home", Place::Fill());
   // What the screen's state shows and hides.
@@ -167,9 +184,11 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::Mesh
   Cloud(content, art::home::cloud_2, {390, -380}, 0.8f, 90);
   Cloud(content, art::home::cloud_3, {410, -590}, 0.5f, 120);
   auto& birds = Birds(content, random);
-  StandingDomino(kit, content, {-120, -470}, 16, 5, 3, 50);
-  StandingDomino(kit, content, {115, -470}, -15, 6, 4, -42);
-  auto& die = Die(content, meshes);
+  // The standing dominoes and the die, which the first match's start puts away.
+  auto& dominoes = widgets::Add(content, "dominoes", Place::Fill());
+  StandingDomino(kit, dominoes, {-120, -470}, 16, 5, 3, 50);
+  StandingDomino(kit, dominoes, {115, -470}, -15, 6, 4, -42);
+  auto& die = Die(dominoes, meshes);
   widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -625}, art::home::logo.size));
 
   engine::Image* knob = nullptr;
@@ -195,6 +214,7 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::Mesh
                           widgets::ButtonColor::Purple, -1440),
       .settings = SettingsButton(kit, root),
       .topBar = topBar,
+      .dominoes = dominoes,
       .die = die,
       .birds = birds,
   };

@@ -30,10 +30,15 @@ struct HomeLayout {
   // Top right, as on every screen of the shell; it opens the settings.
   widgets::GameButton settings;
   HomeTopBar topBar;
+  // The turning dominoes and the die.
+  engine::Node& dominoes;
   // The die's cube, which takes touches through its collider.
   engine::Node& die;
   UI_HomeBirdsController& birds;
 };
+
+// Slides the online switch's knob to its side and colours the two words.
+void DrawOnlineSwitch(const HomeLayout& layout, bool online, bool animate);
 
 HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::MeshStore& meshes, engine::Random& random);
 

@@ -3,21 +3,14 @@
 #include <exception>
 
 #include "engine/core/log.hpp"
-#include "engine/tween/node_tweens.hpp"
-#include "widgets/palette.hpp"
 
 namespace shell {
-namespace {
-constexpr float kSwitchSeconds = 0.18f;
-}
 
 UI_DominoesHomeScreen::UI_DominoesHomeScreen(foundation::UISystem& ui, const foundation::UIState& state,
                                              foundation::UI_HomeScreen::Services services, HomeLayout layout,
-                                             foundation::BoolVariable& online,
                                              widgets::UI_AnimatedResourceCounter& coinsCounter, Actions actions)
     : UI_HomeScreen(ui, {&state}, services),
       layout_(layout),
-      online_(online),
       coinsCounter_(coinsCounter),
       actions_(std::move(actions)) {}
 
@@ -39,11 +32,6 @@ void UI_DominoesHomeScreen::UISystem_OnStateWillTransition(foundation::UIStateBa
 
 void UI_DominoesHomeScreen::Awake() {
   UI_HomeScreen::Awake();
-  subscriptions_ += layout_.onlineToggle.clicked.Subscribe([this] { online_.SetValue(!online_.Value()); });
-  subscriptions_ += online_.Subscribe([this] { ShowOnline(true); });
-  subscriptions_ += layout_.allFives.control.clicked.Subscribe([this] { Choose(PlayMode::AllFives); });
-  subscriptions_ += layout_.draw.control.clicked.Subscribe([this] { Choose(PlayMode::Draw); });
-  subscriptions_ += layout_.block.control.clicked.Subscribe([this] { Choose(PlayMode::Block); });
   subscriptions_ += layout_.settings.control.clicked.Subscribe([this] {
     if (actions_.openSettings) actions_.openSettings();
   });
@@ -52,25 +40,6 @@ void UI_DominoesHomeScreen::Awake() {
   subscriptions_ += profile.clicked.Subscribe([this] {
     if (actions_.openProfile) actions_.openProfile();
   });
-  ShowOnline(false);
-}
-
-void UI_DominoesHomeScreen::ShowOnline(bool animate) {
-  bool online = online_.Value();
-  auto& knob = layout_.onlineKnob.GetNode();
-  float x = online ? 8 : knob.Parent()->Size().x - knob.Size().x - 8;
-  engine::TweenSystem::Current().Kill(knob);
-  if (animate) {
-    engine::tween::AnchorPositionX(knob, x, kSwitchSeconds).SetEase(engine::Ease::OutCubic);
-  } else {
-    knob.SetAnchoredPosition({x, 0});
-  }
-  layout_.onlineText.SetColor(online ? widgets::palette::kInk : widgets::palette::kWhite);
-  layout_.offlineText.SetColor(online ? widgets::palette::kWhite : widgets::palette::kInk);
-}
-
-void UI_DominoesHomeScreen::Choose(PlayMode mode) {
-  if (actions_.play) actions_.play(mode, online_.Value());
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // The home screen: where a player chooses how to play, online or not. It is the root of the home
-// state; the choice of a mode is handed to whoever starts matches, and the portrait to whoever shows
-// the profile. Its coin counter shows the balance as it is whenever the UI changes state, so a
-// return from a match or the shop shows what was won or spent at once.
+// state; its modes menu starts matches, and the portrait and gear open the profile and settings. Its coin counter shows
+// the balance as it is whenever the UI changes state, so a return from a match or the shop shows what was won or spent
+// at once.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,6 @@ namespace shell {
 class UI_DominoesHomeScreen : public foundation::UI_HomeScreen {
  public:
   struct Actions {
-    // A mode was chosen, to be played online or not.
-    std::function<void(PlayMode, bool online)> play;
     std::function<void()> openSettings;
     // None until the game has a profile screen: the portrait then takes no touches.
     std::function<void()> openProfile;
@@ -25,8 +23,7 @@ class UI_DominoesHomeScreen : public foundation::UI_HomeScreen {
 
   UI_DominoesHomeScreen(foundation::UISystem& ui, const foundation::UIState& state,
                         foundation::UI_HomeScreen::Services services, HomeLayout layout,
-                        foundation::BoolVariable& online, widgets::UI_AnimatedResourceCounter& coinsCounter,
-                        Actions actions);
+                        widgets::UI_AnimatedResourceCounter& coinsCounter, Actions actions);
 
   void OnOpened() override;
   void UISystem_OnStateWillTransition(foundation::UIStateBase* oldState, foundation::UIStateBase& newState) override;
@@ -35,11 +32,7 @@ class UI_DominoesHomeScreen : public foundation::UI_HomeScreen {
   void Awake() override;
 
  private:
-  void ShowOnline(bool animate);
-  void Choose(PlayMode mode);
-
   HomeLayout layout_;
-  foundation::BoolVariable& online_;
   widgets::UI_AnimatedResourceCounter& coinsCounter_;
   Actions actions_;
   engine::Subscriptions subscriptions_;

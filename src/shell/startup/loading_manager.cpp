@@ -9,11 +9,9 @@ constexpr int64_t kDaySeconds = 24 * 60 * 60;
 constexpr int kReportedDays = 10;
 }  // namespace
 
+// The session is counted as the loading screen wakes, before home opens and reads the count.
 void LoadingManager::Awake() {
   initialized_ = services_.onMainInitialized.Subscribe([this] { HandleOnInitializeCompleted(); });
-}
-
-void LoadingManager::Start() {
   if (services_.alreadyInitialized && services_.alreadyInitialized()) HandleOnInitializeCompleted();
 }
 

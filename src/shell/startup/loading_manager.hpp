@@ -42,7 +42,6 @@ class LoadingManager : public engine::Component {
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
   Stored stored_;

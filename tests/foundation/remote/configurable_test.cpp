@@ -214,7 +214,7 @@ namespace {
 class RemoteStartTest : public testing::RemoteTest {
  protected:
   void Start() {
-    RemoteConfig remote(http, {.defaultsFile = WriteDefaults(kDefaults), .source = "values.json"});
+    RemoteConfig remote(http, {.defaultsFile = WriteDefaults(kDefaults), .source = "https://config.test/values.json"});
     Deliver(remote, R"({"golden_tile": {"round_turn": 8}})");
     VariableRegistry variables(dispatcher);
     GoldenTileVariable_Configurable goldenTile(variables, remote, {.name = "golden_tile", .key = "golden_tile"});

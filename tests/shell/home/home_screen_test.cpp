@@ -34,7 +34,7 @@ class HomeScreenTest : public testing::HomeTest {
     auto& counter =
         layout.topBar.coins.node.Add<widgets::UI_AnimatedResourceCounter>(coins, &layout.topBar.coins.value);
     return layout.root.Add<Screen>(ui, home, foundation::UI_HomeScreen::Services{lastPlayed, blocked, clock}, layout,
-                                   online, counter, std::move(actions));
+                                   counter, std::move(actions));
   }
   std::string Coins() {
     return Find(*canvas, "coins")->Get<widgets::UI_AnimatedResourceCounter>()->Counter().VisibleText();
@@ -45,7 +45,6 @@ class HomeScreenTest : public testing::HomeTest {
   foundation::SimpleEvent started;
   foundation::ProcessesVariable blocked{started, engine.GetRoutines()};
   platform::SimulatedWallClock clock{1'700'000'000};
-  foundation::BoolVariable online{registry, {"online", "online"}, true};
   std::vector<std::string> lines;
 };
 
