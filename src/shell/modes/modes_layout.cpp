@@ -26,8 +26,7 @@ engine::Node& Bubble(widgets::Kit& kit, engine::Node& parent, std::string name, 
 
 ModesMenuLayout BuildModesMenuLayout(widgets::Kit& kit, const HomeLayout& home) {
   auto& content = home.content;
-  auto& text =
-      Bubble(kit, content, "modes_tutorial_text", "ftue_other_modes", Place::At(kTop, {0, -1000}, kBubbleSize));
+  auto& text = Bubble(kit, content, "modes_tutorial_text", "ftue_other_modes", Place::At(kTop, {0, -330}, kBubbleSize));
   text.SetActive(false);
   auto& hand = widgets::BuildTapHand(content);
   // The settings tutorial: a dim over home with words under the settings button, which is lifted
