@@ -74,6 +74,7 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
           .audio = services.Audio(),
           .setCurrentMode = parts.setMode,
           .currentMode = parts.currentMode,
+          // The banner comes with the ads.
           .showBanner = {},
           .sendFtueEvent = parts.sendFtueEvent,
           .logStep = [&services](const std::string& name,

@@ -108,6 +108,8 @@ void Services::AddSystems() {
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
     profile_->StorageLoaded();
+    // A match left running when the app was killed is not running now.
+    match_->isGameplayActive.SetValue(false);
     remote_->Fetch();
   });
   initializer_->Add(

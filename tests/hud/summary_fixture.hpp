@@ -65,7 +65,7 @@ class SummaryTest : public profile::testing::ProfileTest {
             .latestRankDifference = latestRankDifference,
             .match = {isTournament, isLeague,
                       [this](const std::string& placement) { interstitials.push_back(placement); }},
-            .ftuePart2 = {ftueEnabled, ftueCompleted, ftueUnlock, home},
+            .ftuePart2 = {ftueEnabled, ftueCompleted, ftueUnlock, &home},
             .reviewState = &review,
             .reviewFeedbackState = &feedback,
             .mainState = &home,

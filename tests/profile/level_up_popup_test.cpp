@@ -166,5 +166,18 @@ TEST_F(LevelUpPopupTest, ARewardWithNoCounterInTheBarIsStillCreditedAndThePopupC
   EXPECT_EQ(ui.CurrentState(), &home);
 }
 
+TEST_F(LevelUpPopupTest, ClosedWithoutCollectingTheRewardsAreStillCreditedOnce) {
+  Build({});
+  OpenAtLevel(3);
+  const int hintsBefore = inventory.Get(Stock::Hints).Value();
+  ui.OnBack();
+  Seconds(1);
+  EXPECT_EQ(ui.CurrentState(), &home);
+  EXPECT_EQ(inventory.Get(Stock::Hints).Value() - hintsBefore, 2);
+  popup->CollectRewards(false);
+  Seconds(4);
+  EXPECT_EQ(inventory.Get(Stock::Hints).Value() - hintsBefore, 2);
+}
+
 }  // namespace
 }  // namespace profile

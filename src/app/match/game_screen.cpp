@@ -221,8 +221,9 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .latestRankDifference = match.latestRankDifference,
           .match = {settings.IsTournament, settings.IsLeague,
                     [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); }},
-          .ftuePart2 = {match.ftuePart2Enabled, services_.settings.ftuePart2Completed, match.ftuePart2UnlockLevel,
-                        services_.states.home},
+          // Home shows the second first-time flow when the player goes there: the summary does not
+          // take the player away from the match's end.
+          .ftuePart2 = {match.ftuePart2Enabled, services_.settings.ftuePart2Completed, match.ftuePart2UnlockLevel},
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,

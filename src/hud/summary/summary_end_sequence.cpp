@@ -155,7 +155,7 @@ void DominoesSummaryUI::CheckFtuePart2(const match::SummaryData& data) {
   if (services_.profile.GamesPlayed() < ftue.unlockLevel.Value()) return;
   services_.analytics.LogEvent("ftue_part2", {foundation::Parameter("step", 1)});
   ftue.completed.SetValue(true);
-  ftue.state.Activate();
+  if (ftue.state) ftue.state->Activate();
 }
 
 }  // namespace hud

@@ -34,12 +34,13 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
     bool& isLeague;
     std::function<void(const std::string& placement)> showInterstitialAd;
   };
-  // The second first-time flow, opened after enough matches.
+  // The second first-time flow, due after enough matches. With no state to open, its flag alone
+  // tells home to show it when the player gets there.
   struct FtuePart2 {
     const foundation::BoolVariable& enabled;
     foundation::BoolVariable& completed;
     const foundation::IntVariable& unlockLevel;
-    foundation::UIStateBase& state;
+    foundation::UIStateBase* state = nullptr;
   };
   // Where the buttons lead: the next round, the next match, and towards home after a match.
   struct Actions {

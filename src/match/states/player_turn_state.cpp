@@ -37,7 +37,8 @@ engine::Task<> PlayerTurnState::Start() {
   player.FadeInMatchingTiles(tiles.Table());
   if (game.CurrentGameplaySettings().ShowRedrawInSecondTurn()) ui.ShowReDrawPowerup();
   co_await RunTutorialStep(token);
-  if (!IsCurrent()) co_return;
+  // A match left while the step showed is over; the controller may already be gone with the app.
+  if (token.IsCancelled() || !IsCurrent()) co_return;
   if (!returnFromBoneyard_) {
     DisplayDelayedContextMessage(std::static_pointer_cast<PlayerTurnState>(shared_from_this())).Detach();
   }

@@ -95,6 +95,15 @@ void UI_LevelUpPopup::ShowBanner(engine::Node& banner) {
   layout_.textRoot.SetActive(false);
 }
 
+// Closed by the back key before the player collected: the level's rewards are the player's all the
+// same, credited without their flights.
+void UI_LevelUpPopup::DeactivateContent() {
+  UIBehaviour::DeactivateContent();
+  if (collected_) return;
+  collected_ = true;
+  services_.profileHandler.AddRewards("level_up", false, services_.profileHandler.GetLevelUpRewards(), {}).Detach();
+}
+
 void UI_LevelUpPopup::CollectRewards(bool doubleReward) { Collect(doubleReward).Detach(); }
 
 engine::Task<> UI_LevelUpPopup::Collect(bool doubleReward) {

@@ -68,6 +68,7 @@ class UI_LevelUpPopup : public foundation::UIBehaviour {
                   Services services);
 
   void ActivateContent() override;
+  void DeactivateContent() override;
   void CreateRewards(bool doubledReward);
   bool CheckLeagues();
   bool CheckTournaments();

@@ -64,6 +64,8 @@ void ModesMenuController::StartFirstSessionMatch() {
 }
 
 void ModesMenuController::OpenAsUsual() {
+  // Put away while the first match started, the dominoes are back for every later visit.
+  scene_.domino3D.SetActive(true);
   previousState_ = services_.uiSystem.CurrentState();
   services_.inGameAlertEvent.Invoke();
   services_.audio.PlayMenuMusic().Detach();

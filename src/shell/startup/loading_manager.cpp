@@ -37,7 +37,7 @@ void LoadingManager::CheckRetention() {
   stored_.retentionTime.SetValue(platform::ToCalendar(now));
   const int count = stored_.retentionDays.Value() + 1;
   stored_.retentionDays.SetValue(count);
-  if (count >= 1 && count <= kReportedDays) services_.analytics.LogEvent(fmt::format("active_days_{}", count));
+  if (count <= kReportedDays) services_.analytics.LogEvent(fmt::format("active_days_{}", count));
 }
 
 }  // namespace shell

@@ -77,7 +77,8 @@ engine::Task<> TutorialController::StartTutorialStep(engine::Handle<TutorialCont
     if (self) self->AbandonStep();
     co_return;
   }
-  if (!self) co_return;
+  // A step ended while it waited (a press of the rules button) does not show afterwards.
+  if (!self || !self->isTutorialInProgress_) co_return;
   self->currentStep_ = index;
   self->ShowStep(step, std::nullopt);
   if (step.showBestTileToPlay && bestTile) self->PointAtTile(bestTile);
@@ -111,7 +112,7 @@ engine::Task<> TutorialController::RunGoldenTileStep(engine::Handle<TutorialCont
     if (self) self->AbandonStep();
     co_return;
   }
-  if (!self) co_return;
+  if (!self || !self->isTutorialInProgress_) co_return;
   if (!tile) {
     self->AbandonStep();
     co_return;
