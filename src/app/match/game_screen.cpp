@@ -170,7 +170,8 @@ void GameScreen::BuildHud(engine::Node& root) {
       .rewardedAdShowing = [] { return false; },
       .timersPaused = [] { return false; },
       .interstitialShowing = [] { return false; },
-      .tutorialActive = [] { return false; },
+      // The power-up tutorial's one flag: its popup holds the clock's display.
+      .tutorialActive = [this] { return services_.Tutorial().isPowerupTutorialActive.Value(); },
       .openDisconnected = [this] { parts_->disconnectedState.Activate(); },
       .playTimerSound = [this] { services_.Audio().PlayTimer(); },
   };
