@@ -1,5 +1,7 @@
 #include "app/progress_screens.hpp"
 
+#include "hud/win/win_fireworks.hpp"
+
 #include "hud/win/win_animation.hpp"
 #include "hud/win/win_layout.hpp"
 #include "platform/desktop/event_review_prompt.hpp"
@@ -48,6 +50,7 @@ void ProgressScreens::BuildWin(widgets::Kit& kit, engine::Node& canvas, Intersti
   auto screen = hud::BuildWinScreen(kit, canvas);
   screen.root.SetSortingOrder(kWinOrder);
   screen.root.Add<hud::UI_WinAnimationSecondPart>(screen.content, screen.button, services.globalInputBlocked);
+  hud::AddWinFireworks(screen.content, services.Audio(), services.Haptic(), services.GetEngine().GetRandom());
   // The collectibles event comes later; until then a won game asks it for nothing.
   screen.root.Add<hud::UI_WinScreenCollectibles>(std::function<void()>());
   screen.root.Add<foundation::UIBehaviour>(
