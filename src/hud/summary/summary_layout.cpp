@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout.hpp"
+#include "profile/ui/reward_items.hpp"
 #include "widgets/art.hpp"
 #include "widgets/buttons.hpp"
 #include "widgets/counters.hpp"
@@ -181,24 +182,8 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
   auto& consolation =
       widgets::Text(kit, panel, "consolation_text", "summary_consolation", Place::At({0.5f, 1}, {0, -28}, {700, 56}),
                     {.type = widgets::Type::Heading, .color = palette::kGold});
-  auto& items = widgets::Add(panel, "rewards", Place::At({0.5f, 1}, {0, -92}, {860, 195}));
-  auto& row = items.Add<engine::ui::LayoutGroup>(engine::ui::LayoutGroup::Kind::Horizontal);
-  row.spacing = 80;
-  row.childAlignment = engine::ui::align::kMiddleCenter;
-  // Rewarded ads come later: the doubled collect stays hidden until they can pay for it.
-  auto doubled = widgets::MakeButton(kit, panel,
-                                     {.name = "collect_double",
-                                      .label = "collect_double",
-                                      .color = widgets::ButtonColor::Orange,
-                                      .place = Place::At({0.5f, 0}, {0, 140}, {560, 150}),
-                                      .icon = art::ui::icon_film});
-  doubled.node.SetActive(false);
-  // In the doubled collect's place while that is hidden, and under it once it shows.
-  auto collect = widgets::MakeButton(kit, panel,
-                                     {.name = "continue",
-                                      .label = "collect",
-                                      .color = widgets::ButtonColor::Green,
-                                      .place = Place::At({0.5f, 0}, {0, 140}, {440, 150})});
+  auto& items = profile::AddRewardRow(panel, Place::At({0.5f, 1}, {0, -92}, {860, 195}), 80);
+  auto [doubled, collect] = profile::AddCollectButtons(kit, panel, 140);
 
   auto& nav = widgets::Add(content, "bottom_nav", Place::At({0.5f, 0}, {0, -500}, {900, 160}));
   auto& nextRoundRoot = widgets::Add(nav, "next_round_buttons", Place::Fill());

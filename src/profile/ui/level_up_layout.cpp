@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout.hpp"
+#include "profile/ui/reward_items.hpp"
 #include "widgets/art.hpp"
 #include "widgets/buttons.hpp"
 #include "widgets/panels.hpp"
@@ -50,23 +51,8 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
   auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, 20}, {820, 440}));
   panel.Add<engine::ui::CanvasGroup>();
   widgets::Picture(panel, "panel", art::ui::row, Place::At({0.5f, 1}, {0, 0}, {820, 250}));
-  auto& items = widgets::Add(panel, "rewards", Place::At({0.5f, 1}, {0, -30}, {780, 190}));
-  auto& row = items.Add<engine::ui::LayoutGroup>(engine::ui::LayoutGroup::Kind::Horizontal);
-  row.spacing = 70;
-  row.childAlignment = engine::ui::align::kMiddleCenter;
-  // Rewarded ads come later: the doubled collect stays hidden until they can pay for it.
-  auto doubled = widgets::MakeButton(kit, panel,
-                                     {.name = "collect_double",
-                                      .label = "collect_double",
-                                      .color = widgets::ButtonColor::Orange,
-                                      .place = Place::At({0.5f, 0}, {0, 20}, {560, 150}),
-                                      .icon = art::ui::icon_film});
-  doubled.node.SetActive(false);
-  auto collect = widgets::MakeButton(kit, panel,
-                                     {.name = "continue",
-                                      .label = "collect",
-                                      .color = widgets::ButtonColor::Green,
-                                      .place = Place::At({0.5f, 0}, {0, 20}, {440, 150})});
+  auto& items = AddRewardRow(panel, Place::At({0.5f, 1}, {0, -30}, {780, 190}), 70);
+  auto [doubled, collect] = AddCollectButtons(kit, panel, 20);
   return {root,  level,          leagues, tournaments, epicRace,        leagueName,
           badge, text.GetNode(), panel,   items,       collect.control, doubled.node};
 }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/layout.hpp"
 #include "profile/profile_handler.hpp"
+#include "widgets/art.hpp"
 #include "widgets/type.hpp"
 
 namespace profile {
@@ -44,6 +46,32 @@ engine::Node* FindRewardItem(engine::Node& parent, std::string_view name) {
     if (!child.Destroyed() && child.Name() == name) return &child;
   }
   return nullptr;
+}
+
+engine::Node& AddRewardRow(engine::Node& parent, const widgets::Place& place, float spacing) {
+  auto& items = widgets::Add(parent, "rewards", place);
+  auto& row = items.Add<engine::ui::LayoutGroup>(engine::ui::LayoutGroup::Kind::Horizontal);
+  row.spacing = spacing;
+  row.childAlignment = engine::ui::align::kMiddleCenter;
+  return items;
+}
+
+CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom) {
+  using widgets::Place;
+  auto doubled = widgets::MakeButton(kit, parent,
+                                     {.name = "collect_double",
+                                      .label = "collect_double",
+                                      .color = widgets::ButtonColor::Orange,
+                                      .place = Place::At({0.5f, 0}, {0, bottom}, {560, 150}),
+                                      .icon = art::ui::icon_film});
+  doubled.node.SetActive(false);
+  // In the doubled collect's place while that is hidden, and under it once it shows.
+  auto collect = widgets::MakeButton(kit, parent,
+                                     {.name = "continue",
+                                      .label = "collect",
+                                      .color = widgets::ButtonColor::Green,
+                                      .place = Place::At({0.5f, 0}, {0, bottom}, {440, 150})});
+  return {doubled, collect};
 }
 
 }  // namespace profile

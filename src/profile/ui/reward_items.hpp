@@ -7,6 +7,7 @@
 
 #include "engine/scene/node.hpp"
 #include "foundation/remote/records.hpp"
+#include "widgets/buttons.hpp"
 #include "widgets/kit.hpp"
 
 namespace profile {
@@ -22,6 +23,18 @@ engine::Node& AddRewardItem(widgets::Kit& kit, engine::Node& parent, const std::
 // of no positive amount gets none.
 void ShowRewardItems(widgets::Kit& kit, engine::Node& parent, const ProfileHandler& profile,
                      const std::vector<foundation::RewardConfig>& rewards, bool doubled, bool skipEmpty);
+
+// The row the items stand in, side by side and centred, at `place` in `parent`.
+engine::Node& AddRewardRow(engine::Node& parent, const widgets::Place& place, float spacing);
+
+// The two ways to take a reward: the green collect, named `continue`, and the orange doubled collect
+// with the film icon, which stays hidden until rewarded ads can pay for it. Both at `bottom` above the
+// parent's lower edge.
+struct CollectButtons {
+  widgets::GameButton doubled;
+  widgets::GameButton collect;
+};
+CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom);
 
 // The items still standing under `parent`, in order.
 std::vector<engine::Node*> RewardItems(engine::Node& parent);
