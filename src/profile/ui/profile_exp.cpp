@@ -13,8 +13,7 @@ constexpr float kPulseSeconds = 0.2f;
 void UI_ProfileExp::Activated() {
   UIBehaviour_Component::Activated();
   progressBar_.SetFillAmountInstant(expHandler_.ProgressBarFill());
-  if (levelExp_) levelExp_->SetText(fmt::format("{}/{}", expHandler_.LevelExp(), expHandler_.NextLevelExp()));
-  UpdatePlayerLevel(false);
+  UpdateValues(false);
   levelUp_ = expHandler_.OnLevelUp.Subscribe([this] { UpdatePlayerLevel(false); });
 }
 

@@ -107,10 +107,9 @@ engine::Node& Die(engine::Node& content, engine::MeshStore& meshes) {
   return die;
 }
 
-engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, HomeLayout* out, engine::Image*& knob,
-                                 engine::Label*& online, engine::Label*& offline) {
+engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, engine::Image*& knob, engine::Label*& online,
+                                 engine::Label*& offline) {
   auto& track = widgets::Picture(content, "online_toggle", art::ui::pill, Place::At(kTop, {0, -830}, {540, 104}));
-  (void)out;
   track.raycastTarget = true;
   auto& node = track.GetNode();
   knob = &widgets::Picture(node, "knob", art::ui::segment_knob, Place::At({0, 0.5f}, {8, 0}, {262, 88}));
@@ -194,7 +193,7 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::Mesh
   engine::Image* knob = nullptr;
   engine::Label* online = nullptr;
   engine::Label* offline = nullptr;
-  auto& toggle = OnlineSwitch(kit, content, nullptr, knob, online, offline);
+  auto& toggle = OnlineSwitch(kit, content, knob, online, offline);
   // The mode buttons pop in one after another each time home opens.
   auto& modes = widgets::Add(content, "modes", Place::Fill());
   modes.Add<widgets::UI_ContentScaleEffect>(modes);
