@@ -64,8 +64,6 @@ struct GameApp::Scene {
 };
 
 GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface) : screen_(screenSize) {
-  // The pages decode on their own threads while the window opens.
-  auto atlas = std::make_unique<engine::AtlasLoad>(engine::AssetFolder() + "art/");
   platform::WindowOptions windowOptions;
   windowOptions.size = screenSize;
   windowOptions.offscreen = surface == Surface::Offscreen;
@@ -75,6 +73,9 @@ GameApp::GameApp(const Options& options, glm::ivec2 screenSize, Surface surface)
     return;
   }
   ShowSplash();
+  // The pages decode on their own threads while the systems start; the first frame comes before
+  // them, so that nothing competes with it.
+  auto atlas = std::make_unique<engine::AtlasLoad>(engine::AssetFolder() + "art/");
   engine_ = std::make_unique<engine::Engine>(options.seed.value_or(std::random_device{}()));
   renderer_ = std::make_unique<engine::Renderer>();
   frame_ = std::make_unique<engine::FrameRenderer>(*renderer_);

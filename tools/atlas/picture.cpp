@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,34 +63,84 @@ Picture LoadPicture(const std::string& path, const std::string& png, const std::
   return picture;
 }
 
+namespace {
+
+// The top edge of what a page holds so far, as runs of equal height from left to right.
+struct Skyline {
+  struct Run {
+    int x, y, width;
+  };
+  std::vector<Run> runs;
+
+  explicit Skyline(int pageSize) : runs{{0, 0, pageSize}} {}
+
+  // The lowest place for a box of w × h whose left edge starts a run, lowest first and then
+  // leftmost; none when the box fits nowhere under the page's top.
+  std::optional<std::pair<int, int>> Find(int w, int h, int pageSize) const {
+    std::optional<std::pair<int, int>> best;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      int x = runs[i].x;
+      if (x + w > pageSize) break;
+      int y = 0;
+      for (size_t j = i; j < runs.size() && runs[j].x < x + w; ++j) y = std::max(y, runs[j].y);
+      if (y + h <= pageSize && (!best || y < best->second)) best = std::pair{x, y};
+    }
+    return best;
+  }
+
+  // Raises the skyline over [x, x + w) to y.
+  void Place(int x, int y, int w) {
+    std::vector<Run> next;
+    for (const Run& run : runs) {
+      int end = run.x + run.width;
+      if (end <= x || run.x >= x + w) {
+        next.push_back(run);
+        continue;
+      }
+      if (run.x < x) next.push_back({run.x, run.y, x - run.x});
+      if (end > x + w) next.push_back({x + w, run.y, end - x - w});
+    }
+    next.push_back({x, y, w});
+    std::ranges::sort(next, {}, &Run::x);
+    runs.clear();
+    for (const Run& run : next) {
+      if (!runs.empty() && runs.back().y == run.y) {
+        runs.back().width += run.width;
+      } else {
+        runs.push_back(run);
+      }
+    }
+  }
+};
+
+}  // namespace
+
 int Pack(std::vector<Picture>& pictures, int pageSize, int padding) {
-  // Shelves, tallest pictures first; names break ties so that the layout never depends on the
-  // order of the input.
+  // Tallest pictures first, each at the lowest place on the first page that has room; names break
+  // ties so that the layout never depends on the order of the input.
   std::vector<Picture*> order;
   for (auto& p : pictures) order.push_back(&p);
   std::ranges::sort(order, [](const Picture* a, const Picture* b) {
-    return a->height != b->height ? a->height > b->height : a->path < b->path;
+    if (a->height != b->height) return a->height > b->height;
+    return a->width != b->width ? a->width > b->width : a->path < b->path;
   });
-  int page = 0, x = 0, y = 0, shelf = 0;
+  std::vector<Skyline> pages;
   for (Picture* p : order) {
     int w = p->width + padding, h = p->height + padding;
     if (w > pageSize || h > pageSize) throw std::runtime_error(p->path + " is larger than a page");
-    if (x + w > pageSize) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
+    size_t page = 0;
+    std::optional<std::pair<int, int>> place;
+    while (page < pages.size() && !(place = pages[page].Find(w, h, pageSize))) ++page;
+    if (!place) {
+      pages.emplace_back(pageSize);
+      place = std::pair{0, 0};
     }
-    if (y + h > pageSize) {
-      ++page;
-      x = y = shelf = 0;
-    }
-    p->page = page;
-    p->x = x + padding / 2;
-    p->y = y + padding / 2;
-    x += w;
-    shelf = std::max(shelf, h);
+    pages[page].Place(place->first, place->second + h, w);
+    p->page = static_cast<int>(page);
+    p->x = place->first + padding / 2;
+    p->y = place->second + padding / 2;
   }
-  return pictures.empty() ? 0 : page + 1;
+  return static_cast<int>(pages.size());
 }
 
 std::vector<std::vector<uint8_t>> Compose(const std::vector<Picture>& pictures, int pages, int pageSize, int padding) {

@@ -32,7 +32,10 @@ STEPS = [
 class Drive:
     def __init__(self, build, extra):
         self.data = tempfile.mkdtemp(prefix="screen_cost.")
-        command = [os.path.join(build, "dominoes_drive"), "--data-dir", self.data, "--seed", "1", *extra]
+        # A returning player: the first launch's automatic match would stand in the way.
+        returning = os.path.join(os.path.dirname(__file__), "../../tests/scenarios/returning_player.json")
+        command = [os.path.join(build, "dominoes_drive"), "--data-dir", self.data, "--seed", "1",
+                   "--remote-config", returning, *extra]
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, env=env)
@@ -65,7 +68,7 @@ def play_round(drive, results):
     drive("stats")
     for _ in range(4000):
         drive("play tap 0.15")  # one look and answer, so that the summary is seen before it is passed
-        if drive("ui")["state"] == "summary":
+        if drive("ui")["state"] in ("round_summary", "match_won", "match_lost"):
             break
         worst_play = max(worst_play, drive("stats")["frame_ms_max"])
     results.append(("match play", worst_play))
