@@ -29,7 +29,8 @@ shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
   auto& bar = layout.topBar;
   auto& area = bar.profile.GetNode();
   area.Add<profile::UI_ProfileExp>(profile.Exp(), bar.exp, nullptr, &bar.level);
-  area.Add<shell::UI_HomeProfile>(profile.Handler(), profile.Stored().playerName, bar.name, bar.portrait.picture);
+  area.Add<shell::UI_HomeProfile>(profile.Handler(), profile.Stored().playerName, bar.name, bar.portrait.picture,
+                                  services.Localizer(), services.Localization().languageChanged);
   area.Add<profile::UI_UserProfilePicture>(profile.Handler().Photo(), bar.portrait.picture);
   auto& coins =
       bar.coins.node.Add<widgets::UI_AnimatedResourceCounter>(profile.GetInventory().Coins(), &bar.coins.value);

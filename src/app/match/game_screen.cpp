@@ -183,7 +183,7 @@ void GameScreen::BuildHud(engine::Node& root) {
   parts_->hud = &root.Add<hud::LevelUIController>(
       *parts_->hudLayout,
       hud::LevelUIController::Services{.random = engine.GetRandom(),
-                                       .coins = [] { return 0; },
+                                       .coins = [this] { return services_.Profile().GetInventory().Coins().Value(); },
                                        .scoreHintsEnabled = [&match] { return match.scoreHints.Value(); },
                                        .aiDebugEnabled = [] { return false; },
                                        .uiSystem = &services_.ui,

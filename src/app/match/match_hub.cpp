@@ -37,7 +37,7 @@ std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr
 
 MatchHub::MatchHub(Services& services)
     : variables_(services.Match()),
-      profile_(services.Profile().Handler(), services.Shell().globalLevelCounter),
+      profile_(services.Profile().Handler(), services.Shell().globalLevelCounter, services.Localizer()),
       draw_(match::EMode::Draw, true, false, variables_.draw.scoresToWin, variables_.draw.scoreIndex),
       block_(match::EMode::Block, false, false, variables_.block.scoresToWin, variables_.block.scoreIndex),
       allFives_(match::EMode::AllFives, true, true, variables_.allFives.scoresToWin, variables_.allFives.scoreIndex),

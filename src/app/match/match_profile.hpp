@@ -1,6 +1,7 @@
 // The player's profile as a match sees it: a name, a picture and the counts of rounds and games.
 #pragma once
 
+#include "foundation/localization/localizer.hpp"
 #include "match/match_services.hpp"
 #include "profile/profile_handler.hpp"
 
@@ -9,8 +10,9 @@ namespace app {
 class MatchProfile : public match::PlayerProfile {
  public:
   // `levelsPlayed` counts every match that ends, won or lost.
-  MatchProfile(profile::ProfileHandler& profile, foundation::IntVariable& levelsPlayed)
-      : profile_(profile), levelsPlayed_(levelsPlayed) {}
+  MatchProfile(profile::ProfileHandler& profile, foundation::IntVariable& levelsPlayed,
+               const foundation::Localizer& localizer)
+      : profile_(profile), levelsPlayed_(levelsPlayed), localizer_(localizer) {}
 
   std::string Name() const override;
   const engine::SpriteFrame& AvatarSprite() const override { return profile_.AvatarSprite(); }
@@ -27,6 +29,7 @@ class MatchProfile : public match::PlayerProfile {
  private:
   profile::ProfileHandler& profile_;
   foundation::IntVariable& levelsPlayed_;
+  const foundation::Localizer& localizer_;
 };
 
 }  // namespace app

@@ -49,7 +49,7 @@ HomeTopBar BuildHomeTopBar(widgets::Kit& kit, engine::Node& root, float coinsRig
   auto portrait = widgets::MakePortrait(area, "portrait", art::portraits::default_,
                                         Place::At(kTopLeft, {0, 0}, glm::vec2(kPortrait)));
   auto& name = widgets::Literal(
-      kit, area, "name", kDefaultPlayerName, Place::At(kTopLeft, {kBesideX - kMargin, -14}, kNameSize),
+      kit, area, "name", "", Place::At(kTopLeft, {kBesideX - kMargin, -14}, kNameSize),
       {.type = widgets::Type::Heading, .lip = widgets::palette::kBlue.lip, .align = engine::HorizontalAlign::Left});
   engine::Label* level = nullptr;
   widgets::FilledProgressBar* exp = nullptr;
@@ -65,6 +65,7 @@ void UI_HomeProfile::Activated() {
   Show();
   changes_ += playerName_.Subscribe([this] { Show(); });
   changes_ += profile_.Photo().changed.Subscribe([this] { Show(); });
+  changes_ += languageChanged_.Subscribe([this](foundation::Language) { Show(); });
 }
 
 void UI_HomeProfile::Deactivated() {
@@ -74,7 +75,13 @@ void UI_HomeProfile::Deactivated() {
 
 void UI_HomeProfile::Show() {
   auto shown = profile_.Name();
-  if (auto* name = name_.Get()) name->SetText(shown.empty() ? kDefaultPlayerName : shown);
+  if (auto* name = name_.Get()) {
+    if (shown.empty()) {
+      localizer_.Localize(kDefaultPlayerNameKey, *name);
+    } else {
+      name->SetText(shown);
+    }
+  }
   if (auto* portrait = portrait_.Get()) portrait->sprite = profile_.AvatarSprite();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/text/label.hpp"
 #include "engine/ui/button.hpp"
+#include "foundation/localization/localizer.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "profile/profile_handler.hpp"
 #include "profile/profile_variables.hpp"
@@ -26,14 +27,20 @@ struct HomeTopBar {
 // At the top of `root`; the coins pill ends `coinsRight` canvas units from the right edge.
 HomeTopBar BuildHomeTopBar(widgets::Kit& kit, engine::Node& root, float coinsRight);
 
-// The name a player without one goes by, as the match shows it.
-inline constexpr const char* kDefaultPlayerName = "Player";
+// The key of the name that a player without one goes by, on home and in the match.
+inline constexpr const char* kDefaultPlayerNameKey = "default_player_name";
 
 class UI_HomeProfile : public foundation::UIBehaviour_Component {
  public:
   UI_HomeProfile(profile::ProfileHandler& profile, foundation::StringVariable& playerName, engine::Label& name,
-                 engine::Image& portrait)
-      : profile_(profile), playerName_(playerName), name_(name), portrait_(portrait) {}
+                 engine::Image& portrait, const foundation::Localizer& localizer,
+                 engine::Event<foundation::Language>& languageChanged)
+      : profile_(profile),
+        playerName_(playerName),
+        name_(name),
+        portrait_(portrait),
+        localizer_(localizer),
+        languageChanged_(languageChanged) {}
 
   void Activated() override;
   void Deactivated() override;
@@ -45,6 +52,8 @@ class UI_HomeProfile : public foundation::UIBehaviour_Component {
   foundation::StringVariable& playerName_;
   engine::Handle<engine::Label> name_;
   engine::Handle<engine::Image> portrait_;
+  const foundation::Localizer& localizer_;
+  engine::Event<foundation::Language>& languageChanged_;
   engine::Subscriptions changes_;
 };
 
