@@ -71,6 +71,7 @@ class SummaryTest : public profile::testing::ProfileTest {
             .mainState = &home,
             .features = std::move(features),
             .actions = {.nextRound = [this] { ++nextRounds; },
+                        .nextMatch = [this] { ++nextMatches; },
                         .towardsHome = [this](bool w) { homeWins.push_back(w); }}});
     root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&roundEnd, &won, &lost},
                                       foundation::InstantTransition());
@@ -135,6 +136,7 @@ class SummaryTest : public profile::testing::ProfileTest {
   std::vector<std::string> ftueSteps;
   std::vector<bool> homeWins;
   int nextRounds = 0;
+  int nextMatches = 0;
   DominoesSummaryUI* summary = nullptr;
 };
 

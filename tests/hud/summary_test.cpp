@@ -140,6 +140,25 @@ TEST_F(SummaryTest, TheLeagueRankShowsHowFarItMoved) {
   }
 }
 
+TEST_F(SummaryTest, TheEventsIndicatorShowsNewsOfAnActiveFeatureOnly) {
+  foundation::BoolVariable leaguesNews(registry, {"leagues_news", "leagues_news"}, false);
+  foundation::BoolVariable tournamentNews(registry, {"tournament_news", "tournament_news"}, true);
+  bool leaguesActive = true;
+  Build({.leaguesIndicator = {&leaguesNews, [&leaguesActive] { return leaguesActive; }},
+         .tournamentIndicator = {&tournamentNews, [] { return false; }}});
+  Show(true, ESummary::MatchEnd);
+  const auto& indicator = summary->Layout().indicator;
+  EXPECT_FALSE(indicator.ActiveSelf()) << "news of a feature that is not active";
+  leaguesNews.SetValue(true);
+  Step(1);
+  EXPECT_TRUE(indicator.ActiveSelf()) << "lit as the flag changes";
+  leaguesActive = false;
+  leaguesNews.SetValue(false);
+  leaguesNews.SetValue(true);
+  Step(1);
+  EXPECT_FALSE(indicator.ActiveSelf());
+}
+
 // Opens the review popup whenever it is asked, as the review service does when it decides to ask.
 class AlwaysAsks : public foundation::Subsystem {
  public:
@@ -172,6 +191,23 @@ TEST_F(SummaryTest, AReviewPromptHoldsTheRestUntilItClosesAndTheSummaryReturns) 
   Seconds(0.6);
   EXPECT_EQ(ui.CurrentState(), &home) << "the second first-time flow follows the prompt";
   EXPECT_TRUE(ftueCompleted.Value());
+}
+
+TEST_F(SummaryTest, APlayerWhoGoesOnRightAfterTheReviewIsNotBroughtBackToTheSummary) {
+  bus.AddSystem<AlwaysAsks>(review);
+  Build();
+  Show(false, ESummary::MatchEnd);
+  Seconds(1.5);
+  summary->CollectRewards(false);
+  Seconds(3.3);
+  ASSERT_EQ(ui.CurrentState(), &review);
+  ui.OnBack();
+  Seconds(0.2);
+  summary->Layout().nextMatch.clicked.Invoke();
+  auto* afterLeaving = ui.CurrentState();
+  Seconds(2);
+  EXPECT_EQ(nextMatches, 1);
+  EXPECT_EQ(ui.CurrentState(), afterLeaving) << "the summary stays closed";
 }
 
 }  // namespace

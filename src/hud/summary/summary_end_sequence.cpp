@@ -68,8 +68,12 @@ engine::Task<> DominoesSummaryUI::RewardStep(std::shared_ptr<match::SummaryData>
   }
   if (co_await AwaitReview() && previousState) {
     co_await engine::Delay(kAfterReview, LifetimeToken());
-    previousState->Activate();
-    co_await engine::Delay(kAfterReturn, LifetimeToken());
+    // The summary comes back after the prompt, unless the player has gone on from it meanwhile: over
+    // the next match or the way home it would stand in the way.
+    if (!leaving_) {
+      previousState->Activate();
+      co_await engine::Delay(kAfterReturn, LifetimeToken());
+    }
   }
   co_await WaitWhile(collectiblePopup, kPopupPoll);
   co_await ReturnToEvents(data, isWon);

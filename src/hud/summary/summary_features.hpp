@@ -9,6 +9,7 @@
 
 #include "foundation/remote/records.hpp"
 #include "foundation/ui/ui_state.hpp"
+#include "foundation/variables/serializers.hpp"
 #include "match/match_services.hpp"
 #include "match/summary_data.hpp"
 
@@ -51,12 +52,22 @@ class SummaryBonusScore {
   virtual void CheckState(match::SummaryData& data, bool isWon, std::function<void()> activated) = 0;
 };
 
+// A stored flag that lights the events indicator while its feature is active.
+struct SummaryIndicator {
+  foundation::BoolVariable* flag = nullptr;
+  std::function<bool()> active;
+
+  bool Lit() const { return flag && flag->Value() && active && active(); }
+};
+
 struct SummaryFeatures {
   SummaryLeagues* leagues = nullptr;
   SummaryEpicRace* epicRace = nullptr;
   match::TournamentMatches* tournaments = nullptr;
   SummaryBonusScore* bonusScore = nullptr;
   std::function<void()> showFreeCoinsOnResultScreen;
+  // News of the leagues, the tournaments and the epic race; an absent feature never lights it.
+  SummaryIndicator leaguesIndicator, tournamentIndicator, epicRaceIndicator;
   // The screens that a tournament or league match returns to, and the free-coins popup.
   foundation::UIStateBase* tournamentsState = nullptr;
   foundation::UIStateBase* leaguesState = nullptr;

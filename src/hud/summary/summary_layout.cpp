@@ -199,6 +199,9 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
                                    .color = widgets::ButtonColor::Blue,
                                    .place = Place::Centre({-220, 0}, {400, 150}),
                                    .icon = art::ui::icon_home});
+  auto& indicator =
+      widgets::Picture(home.node, "indicator", art::ui::badge_count, Place::At({1, 1}, {-12, -12}, {56, 56})).GetNode();
+  indicator.SetActive(false);
   auto nextMatch = widgets::MakeButton(kit, nextMatchRoot,
                                        {.name = "next_match",
                                         .label = "rematch",
@@ -248,6 +251,7 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
           nav,
           nextRoundRoot,
           nextMatchRoot,
+          indicator,
           nextRound.control,
           home.control,
           nextMatch.control,

@@ -63,6 +63,7 @@ struct SummaryLayout {
   engine::Node& bottomNavButtons;
   engine::Node& nextRoundButton;
   engine::Node& nextMatchButton;
+  engine::Node& indicator;  // on the home button: news of the events
   engine::ui::Button& nextRound;
   engine::ui::Button& home;
   engine::ui::Button& nextMatch;

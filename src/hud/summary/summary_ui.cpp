@@ -66,6 +66,12 @@ void DominoesSummaryUI::Awake() {
 
 void DominoesSummaryUI::Activated() {
   UIBehaviour_Component::Activated();
+  UpdateIndicator();
+  indicators_.Clear();
+  auto& features = services_.features;
+  for (auto* indicator : {&features.leaguesIndicator, &features.tournamentIndicator, &features.epicRaceIndicator}) {
+    if (indicator->flag) indicators_ += indicator->flag->Subscribe([this] { UpdateIndicator(); });
+  }
   Clear();
   auto data = services_.controller.GetCurrentSummaryData();
   if (!data) return;
@@ -94,6 +100,7 @@ void DominoesSummaryUI::Activated() {
 
 void DominoesSummaryUI::Deactivated() {
   UIBehaviour_Component::Deactivated();
+  indicators_.Clear();
   for (auto* header : {&layout_.roundWonRoot, &layout_.roundLostRoot, &layout_.matchWonRoot, &layout_.matchLostRoot,
                        &layout_.roundDrawRoot, &layout_.spotlight})
     header->SetActive(false);
@@ -162,7 +169,14 @@ void DominoesSummaryUI::MoveEpicRace(const match::SummaryData& data) {
   int nodes = CalculateEpicRaceNodesReward(data.PlayerData.TotalPoints, isWon_, race->Divisors());
   if (!race->InProgress() || !race->ScreenOpened()) nodes = 0;
   if (race->InProgress()) race->IncrementPlayerScore(nodes);
+  if (auto* indicator = services_.features.epicRaceIndicator.flag) indicator->SetValue(nodes > 0);
   layout_.nodeReward.SetPlainText(nodes <= 0 ? "0" : "+" + std::to_string(nodes));
+}
+
+void DominoesSummaryUI::UpdateIndicator() {
+  const auto& features = services_.features;
+  layout_.indicator.SetActive(features.leaguesIndicator.Lit() || features.tournamentIndicator.Lit() ||
+                              features.epicRaceIndicator.Lit());
 }
 
 void DominoesSummaryUI::SetStats(ESummary summary) {

@@ -96,6 +96,7 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
   void RunFirstActivation(match::SummaryData& data);
   void SendMatchEndMilestones(const match::SummaryData& data);
   void MoveEpicRace(const match::SummaryData& data);
+  void UpdateIndicator();
   void ShowResult(const match::SummaryData& data);
   void ShowSides(const match::SummaryData& data);
   void PlaySpotlight();
@@ -124,6 +125,7 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
   bool isWon_ = false;
   bool leaving_ = false;
   engine::Subscriptions clicks_;
+  engine::Subscriptions indicators_;
 };
 
 }  // namespace hud
