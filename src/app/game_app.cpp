@@ -179,6 +179,7 @@ void GameApp::BuildPopups(engine::Node& canvas) {
   // Under the generic popup, which asks and explains over the profile.
   BuildProfilePopups(scene_->kit, *engine_, services, canvas);
   auto& generic = widgets::Add(canvas, "generic_popup", widgets::Place::Fill());
+  generic.SetSortingOrder(kPopupOrder);
   scene_->genericLook = std::make_unique<widgets::GenericPopupLook>(scene_->kit, generic);
   // The look localises the keys itself, so that its texts follow a change of language.
   generic.Add<foundation::UIBehaviour_GenericPopup>(
@@ -186,8 +187,11 @@ void GameApp::BuildPopups(engine::Node& canvas) {
       foundation::UIBehaviour_GenericPopup::Services{services.popup, *scene_->genericLook,
                                                      [](std::string_view key) { return std::string(key); }},
       foundation::PopupTransition(0.25f, "card_root"));
-  shell::BuildNoConnectionPopup(scene_->kit, canvas, services.ui, services.states.noConnection);
-  shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] { quitRequested_ = true; });
+  shell::BuildNoConnectionPopup(scene_->kit, canvas, services.ui, services.states.noConnection)
+      .SetSortingOrder(kPopupOrder);
+  shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] {
+    quitRequested_ = true;
+  }).SetSortingOrder(kPopupOrder);
   BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings());
 }
 

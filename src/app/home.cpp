@@ -17,6 +17,8 @@ namespace app {
 namespace {
 // The modes menu over home's buttons and switch, with its tutorials.
 void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const shell::NMTutorialHelper& helper);
+void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVariable_Configurable& modeOrder,
+                    const shell::OnlineOfflineToggleButton& toggle, shell::ModesMenuController& controller);
 }  // namespace
 
 shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
@@ -53,8 +55,8 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
   auto& toggle = layout.onlineToggle.GetNode().Add<shell::OnlineOfflineToggleButton>(
       services.Reachability(), services.states.noConnection,
       [layout](bool online, bool animate) { shell::DrawOnlineSwitch(layout, online, animate); });
-  auto& content = layout.root.Child(0);
-  auto& controller = content.Add<shell::ModesMenuController>(
+  // The controller lives on what home's state shows and hides, so it wakes with home.
+  auto& controller = layout.root.Child(0).Add<shell::ModesMenuController>(
       shell::ModesMenuController::Scene{
           .toggleButton = toggle,
           .blackFader = menu.blackFader,
@@ -84,6 +86,12 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
   auto& close = menu.settingsTutorialClose;
   close.GetNode().Add<widgets::ClickBinding>(
       close.clicked.Subscribe([&controller] { controller.CloseSettingsTutorial(); }));
+  AddModeButtons(layout, services.Shell().gameModeOrder, toggle, controller);
+}
+
+// Each mode button starts its mode through the menu, and the remote order lays the buttons out.
+void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVariable_Configurable& modeOrder,
+                    const shell::OnlineOfflineToggleButton& toggle, shell::ModesMenuController& controller) {
   auto choose = [&controller](rules::EMode mode, bool online, bool rules) {
     controller.SetCurrentMode(mode, online, rules);
   };
@@ -92,8 +100,7 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
   layout.draw.node.Add<shell::DominoesModeButton>(rules::EMode::Draw, isOnline, choose);
   layout.block.node.Add<shell::DominoesModeButton>(rules::EMode::Block, isOnline, choose);
   auto& modes = *layout.allFives.node.Parent();
-  auto& order = modes.Add<shell::GameModeOrder>(services.Shell().gameModeOrder, layout.allFives.node, layout.draw.node,
-                                                layout.block.node);
+  auto& order = modes.Add<shell::GameModeOrder>(modeOrder, layout.allFives.node, layout.draw.node, layout.block.node);
   // The buttons take the menu's rows from the top down in their order.
   std::vector<float> rows;
   for (size_t i = 0; i < modes.ChildCount(); ++i) rows.push_back(modes.Child(i).AnchoredPosition().y);

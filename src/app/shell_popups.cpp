@@ -12,8 +12,6 @@ void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& servi
                       match::DominoesGameplaySettings& hub) {
   auto& states = services.states;
   auto& match = services.Match();
-  // Over the match's HUD and its own popups, since the rules open from the HUD too.
-  constexpr int kPopupOrder = 30;
   shell::BuildSettingsPopup(
       kit, canvas, services.ui, states.settings,
       {services.settings.music, services.settings.sound, services.settings.vibration, match.hints, match.scoreHints},

@@ -8,6 +8,10 @@
 
 namespace app {
 
+// Popups stand over the match's HUD and its own popups, since the rules open from the HUD too, and
+// over the tutorials of home.
+inline constexpr int kPopupOrder = 30;
+
 // Builds the popups on the canvas and lets the match hub open the rules before a match.
 void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& services, engine::Node& canvas,
                       match::DominoesGameplaySettings& hub);

@@ -6,8 +6,8 @@
 
 namespace shell {
 
-void BuildQuitPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui, foundation::UIStatePopup& state,
-                    std::function<void()> quit) {
+engine::Node& BuildQuitPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                             foundation::UIStatePopup& state, std::function<void()> quit) {
   auto& root = widgets::Add(canvas, "quit_popup", widgets::Place::Fill());
   auto back = [&ui] { ui.OnBack(); };
   widgets::PopupFrame popup(kit, root, {.name = "Content", .title = "quit_title", .size = {900, 760}, .onClose = back});
@@ -17,6 +17,7 @@ void BuildQuitPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISyste
   // The root takes its content as it stands when it wakes.
   root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&state},
                                     foundation::PopupTransition(0.25f, "card_root"));
+  return root;
 }
 
 }  // namespace shell

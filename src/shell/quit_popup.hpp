@@ -9,7 +9,7 @@
 namespace shell {
 
 // Builds the popup's root for its state; `quit` ends the game, and staying closes the popup.
-void BuildQuitPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui, foundation::UIStatePopup& state,
-                    std::function<void()> quit);
+engine::Node& BuildQuitPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                             foundation::UIStatePopup& state, std::function<void()> quit);
 
 }  // namespace shell

@@ -9,10 +9,11 @@ namespace app {
 
 class MatchProfile : public match::PlayerProfile {
  public:
-  // `levelsPlayed` counts every match that ends, won or lost.
-  MatchProfile(profile::ProfileHandler& profile, foundation::IntVariable& levelsPlayed,
+  // `globalLevelCounter` counts every match that ends, won or lost; the levels played, which count
+  // won matches, are the game manager's.
+  MatchProfile(profile::ProfileHandler& profile, foundation::IntVariable& globalLevelCounter,
                const foundation::Localizer& localizer)
-      : profile_(profile), levelsPlayed_(levelsPlayed), localizer_(localizer) {}
+      : profile_(profile), globalLevelCounter_(globalLevelCounter), localizer_(localizer) {}
 
   std::string Name() const override;
   const engine::SpriteFrame& AvatarSprite() const override { return profile_.AvatarSprite(); }
@@ -22,13 +23,13 @@ class MatchProfile : public match::PlayerProfile {
   void RoundEnd(bool isRoundWon) override { profile_.RoundEnd(isRoundWon); }
   void MatchEnd(bool wasMatchWon, rules::EMode mode) override {
     profile_.MatchEnd(wasMatchWon, mode);
-    levelsPlayed_.SetValue(levelsPlayed_.Value() + 1);
+    globalLevelCounter_.SetValue(globalLevelCounter_.Value() + 1);
   }
   void ResetRoundRewardsCounter() override { profile_.ResetRoundRewardsCounter(); }
 
  private:
   profile::ProfileHandler& profile_;
-  foundation::IntVariable& levelsPlayed_;
+  foundation::IntVariable& globalLevelCounter_;
   const foundation::Localizer& localizer_;
 };
 

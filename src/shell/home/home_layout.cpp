@@ -123,6 +123,7 @@ engine::ui::Button& OnlineSwitch(widgets::Kit& kit, engine::Node& content, engin
   auto& control = node.Add<engine::ui::Button>();
   control.squash = false;
   control.touchPadding = {0, 10, 0, 10};  // a finger's height at least
+  // The switch dips as it is pressed.
   node.Add<widgets::ButtonOnClickPunchScale>();
   return control;
 }
@@ -142,6 +143,8 @@ widgets::GameButton ModeButton(widgets::Kit& kit, engine::Node& content, std::st
                                      .subtitle = std::move(subtitle)});
   widgets::Picture(button.node, "chevron", art::ui::icon_chevron, Place::At({1, 0.5f}, {-100, 16}, {72, 72}));
   widgets::AddButtonShine(button);
+  // The mode button's own press plays instead of the ordinary squash.
+  button.control.squash = false;
   return button;
 }
 

@@ -14,8 +14,6 @@
 
 namespace shell {
 
-enum class PlayMode { Draw, Block, AllFives };
-
 struct HomeLayout {
   engine::Node& root;
   // The 9:16 area that the picture keeps to, centred on any screen.

@@ -12,7 +12,8 @@ namespace {
 using widgets::Place;
 constexpr glm::vec2 kTop{0.5f, 1};
 constexpr float kOverlayDim = 0.6f;
-constexpr glm::vec2 kBubbleSize{720, 170};
+// Taller than the card's top and bottom borders together, so that its middle stretches smoothly.
+constexpr glm::vec2 kBubbleSize{720, 220};
 
 // A cream bubble with a line of text, for the tutorials' words.
 engine::Node& Bubble(widgets::Kit& kit, engine::Node& parent, std::string name, std::string_view key,
@@ -37,7 +38,8 @@ ModesMenuLayout BuildModesMenuLayout(widgets::Kit& kit, const HomeLayout& home) 
   auto& close = dim.GetNode().Add<engine::ui::Button>();
   close.squash = false;
   dim.GetNode().SetName("continue");
-  auto& body = widgets::Add(overlay, "body", Place::At({1, 1}, {-40, -190}, kBubbleSize));
+  // Left of the hand that points at the button.
+  auto& body = widgets::Add(overlay, "body", Place::At({1, 1}, {-250, -190}, kBubbleSize));
   body.SetPivot({1, 1});
   Bubble(kit, body, "settings_tutorial_text", "settings_tutorial", Place::Fill());
   overlay.SetActive(false);
@@ -47,8 +49,8 @@ ModesMenuLayout BuildModesMenuLayout(widgets::Kit& kit, const HomeLayout& home) 
   return {fader, text, hand, overlay, body, close};
 }
 
-void BuildNoConnectionPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                            foundation::UIStatePopup& state) {
+engine::Node& BuildNoConnectionPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                     foundation::UIStatePopup& state) {
   auto& root = widgets::Add(canvas, "no_connection_popup", Place::Fill());
   auto back = [&ui] { ui.OnBack(); };
   widgets::PopupFrame popup(kit, root,
@@ -59,6 +61,7 @@ void BuildNoConnectionPopup(widgets::Kit& kit, engine::Node& canvas, foundation:
   popup.Row({ok});
   root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&state},
                                     foundation::PopupTransition(0.25f, "card_root"));
+  return root;
 }
 
 }  // namespace shell

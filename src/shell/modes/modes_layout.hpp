@@ -24,7 +24,7 @@ struct ModesMenuLayout {
 ModesMenuLayout BuildModesMenuLayout(widgets::Kit& kit, const HomeLayout& home);
 
 // The popup that says online play needs a connection.
-void BuildNoConnectionPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                            foundation::UIStatePopup& state);
+engine::Node& BuildNoConnectionPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                     foundation::UIStatePopup& state);
 
 }  // namespace shell

@@ -14,9 +14,11 @@ constexpr float kFaderSeconds = 0.15f;
 constexpr auto kTutorialCheckDelay = std::chrono::milliseconds(100);
 constexpr float kTutorialTextDelay = 0.5f;
 constexpr float kTutorialTextSeconds = 0.5f;
-// Where the hand taps, from the middle of what it points at, in world units.
+// Where the hand's picture stands, from the middle of what it points at, in world units. The hand is
+// placed by its middle and its fingertip is near its top, so under the settings button in the top
+// right corner it stands below and a little to the left, and stays on the screen.
 constexpr glm::vec3 kModeHandOffset{0.7f, -0.5f, 0};
-constexpr glm::vec3 kSettingsHandOffset{0.25f, -0.5f, -0.5f};
+constexpr glm::vec3 kSettingsHandOffset{-0.3f, -0.8f, -0.5f};
 constexpr float kModeHandStartDelay = 0.55f;
 constexpr auto kSettingsTutorialDelay = std::chrono::milliseconds(500);
 constexpr float kOverlaySeconds = 0.25f;

@@ -1,12 +1,6 @@
 #include "shell/modes/online_toggle.hpp"
 
-#include "engine/tween/node_tweens.hpp"
-
 namespace shell {
-namespace {
-constexpr float kPressScale = 0.8f;
-constexpr float kPressSeconds = 0.1f;
-}  // namespace
 
 void OnlineOfflineToggleButton::OnEnable() {
   ButtonElement::OnEnable();
@@ -28,11 +22,6 @@ void OnlineOfflineToggleButton::ToggleButton(bool animate) {
 }
 
 void OnlineOfflineToggleButton::OnButtonClick() {
-  auto& node = GetNode();
-  engine::TweenSystem::Current().Kill(node, true);
-  engine::tween::ScaleLocal(node, kPressScale, kPressSeconds)
-      .Loops(2, engine::LoopType::Yoyo)
-      .SetEase(engine::Ease::InOutQuad);
   if (isOnline_ || reachability_.hasInternet()) {
     isOnline_ = !isOnline_;
     forcedValue_ = isOnline_ ? 1 : 0;
