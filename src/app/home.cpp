@@ -74,8 +74,7 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
           .audio = services.Audio(),
           .setCurrentMode = parts.setMode,
           .currentMode = parts.currentMode,
-          // The banner comes with the ads.
-          .showBanner = {},
+          .showBanner = [&services] { services.GetAds().banner.ShowBanner(); },
           .sendFtueEvent = parts.sendFtueEvent,
           .logStep = [&services](const std::string& name,
                                  int step) { services.analytics.LogEvent(name, "step", int64_t{step}); },
@@ -108,15 +107,15 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
 
 void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit) {
   auto& engine = services.GetEngine();
-  shell::BuildBottomNavigation(kit, canvas,
-                               shell::BottomNavigationParts{
-                                   .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
-                                   // The collections and the shop come with their screens.
-                                   .states = {nullptr, &services.states.home, nullptr},
-                                   .safeAreaSystem = services.safeArea,
-                                   // No banner yet.
-                                   .bannerShowing = [] { return false; },
-                               });
+  shell::BuildBottomNavigation(
+      kit, canvas,
+      shell::BottomNavigationParts{
+          .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
+          // The collections and the shop come with their screens.
+          .states = {nullptr, &services.states.home, nullptr},
+          .safeAreaSystem = services.safeArea,
+          .bannerShowing = [&services] { return services.GetAds().system.bannerAds.IsShowing(); },
+      });
 }
 
 }  // namespace app
