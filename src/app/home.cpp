@@ -15,8 +15,19 @@
 
 namespace app {
 namespace {
+// The mode buttons draw in a little while the banner takes the bottom of the screen, so that the
+// bar above it leaves them clear.
+constexpr float kModesBesideBanner = 0.9f;
+
 // The modes menu over home's buttons and switch, with its tutorials.
 void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const shell::NMTutorialHelper& helper);
+
+void MakeRoomForBanner(engine::Node& modes, Ads& ads) {
+  engine::Handle<engine::Node> node(modes);
+  modes.Add<widgets::ClickBinding>(ads.system.bannerAds.changed.Subscribe([node](bool showing) {
+    if (auto* modes = node.Get()) modes->SetLocalScale(glm::vec3(showing ? kModesBesideBanner : 1.0f));
+  }));
+}
 }  // namespace
 
 shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
@@ -36,6 +47,7 @@ shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
   layout.die.Add<shell::UI_DiceController>(
       shell::UI_DiceController::Parts{engine.GetInput(), parts.camera, parts.events, services.Accelerometer()});
   AddModesMenu(layout, parts, helper);
+  MakeRoomForBanner(*layout.allFives.node.Parent(), services.GetAds());
   return layout.root.Add<shell::UI_DominoesHomeScreen>(
       services.ui, services.states.home,
       foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,

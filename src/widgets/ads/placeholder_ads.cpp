@@ -52,7 +52,7 @@ void PlaceholderAds::BuildFullScreen(Kit& kit, engine::Node& canvas) {
   auto& root = Add(canvas, "placeholder_ad", Place::Fill());
   root.SetSortingOrder(kFullScreenOrder);
   // Opaque and touchable all over: nothing under the ad can be reached while it shows.
-  Fill(kit.textures, root, "ad_backdrop", palette::kNavyDeep);
+  Fill(kit.textures, root, "ad_backdrop", palette::kNavyDeep).raycastTarget = true;
   TestAdBadge(kit, root, Place::At({0, 1}, {40, -60}, {240, 76}));
   Picture(root, "ad_picture", art::ads::placeholder_scene, Place::Centre({0, 260}, {760, 560}));
   Text(kit, root, "ad_title", "ad_placeholder_title", Place::Centre({0, -110}, {900, 90}),
@@ -78,9 +78,9 @@ void PlaceholderAds::BuildBanner(Kit& kit, engine::Node& canvas) {
   root.SetSizeDelta({0, kBannerHeight});
   root.SetSortingOrder(kBannerOrder);
   Picture(root, "banner_back", art::ui::card, Place::Fill(), palette::kCream);
-  Picture(root, "banner_mark", art::ads::banner_mark, Place::At({0, 0.5f}, {30, 0}, {96, 96}));
+  Picture(root, "banner_mark", art::ads::banner_mark, Place::At({0, 0.5f}, {30, 0}, {80, 80}));
   TestAdBadge(kit, root, Place::At({1, 0.5f}, {-30, 0}, {200, 64}));
-  Text(kit, root, "banner_text", "ad_banner_text", Place::At({0, 0.5f}, {150, 0}, {620, 90}),
+  Text(kit, root, "banner_text", "ad_banner_text", Place::At({0, 0.5f}, {135, 0}, {640, 80}),
        {.type = Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
   banner_ = root;
   root.SetActive(false);

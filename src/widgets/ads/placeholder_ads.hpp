@@ -45,7 +45,7 @@ class PlaceholderAds final : public foundation::AdPresenter {
   static constexpr double kAdSeconds = 5;
   // A paid ad stays up this long to say so before it closes.
   static constexpr double kRewardedLinger = 1;
-  static constexpr float kBannerHeight = 150;
+  static constexpr float kBannerHeight = 110;
 
   PlaceholderAds(Kit& kit, engine::Node& canvas, PlaceholderAdSounds sounds);
 
