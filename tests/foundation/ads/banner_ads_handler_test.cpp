@@ -29,7 +29,9 @@ class BannerHandlerTest : public AdsTest {
   UIStatePopup empty{"empty"};
   UIState home{"home"}, game{"game"}, shop{"shop"}, both{"both"};
   UISystem ui{empty, analytics.shortcuts};
-  BannerAdsHandler handler{ui, ads, bus,
+  BannerAdsHandler handler{ui,
+                           ads,
+                           bus,
                            {.deactivateBannerStates = {&both},
                             .activateBannerStates = {&home},
                             .bannerActiveStates = {&home, &shop, &both},
