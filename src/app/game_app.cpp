@@ -119,10 +119,11 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   BuildHomeNavigation(canvasNode, services, scene_->kit);
   scene_->progress = std::make_unique<ProgressScreens>(
       scene_->kit, services, canvasNode,
-      [this](const std::string& placement) { scene_->game->Settings().ShowInterstitialAd(placement); });
+      [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
+  services.GetAds().Present(scene_->kit, canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")
       .Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder);
@@ -269,6 +270,10 @@ void GameApp::ReturnFromBackground() {
   engine::log::Info("Core", "Back from the background");
   services_->ReturnFromBackground();
 }
+
+void GameApp::SetNetwork(bool online) { services_->Connectivity().SetOverride(online); }
+
+void GameApp::SetAds(bool fill) { services_->GetAds().system.SetFill(fill); }
 
 void GameApp::PassTime(double seconds) {
   engine_->GetClock().PassRealTime(seconds);

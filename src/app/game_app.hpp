@@ -79,6 +79,9 @@ class GameApp {
   glm::ivec2 ScreenSize() const { return screen_; }
   void EnterBackground();
   void ReturnFromBackground();
+  // Whether the device has a network, and whether ads fill.
+  void SetNetwork(bool online);
+  void SetAds(bool fill);
 
   engine::Engine& Engine() { return *engine_; }
   engine::Input& Input() { return engine_->GetInput(); }

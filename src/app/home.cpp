@@ -15,10 +15,21 @@
 
 namespace app {
 namespace {
+// The mode buttons draw in a little while the banner takes the bottom of the screen, so that the
+// bar above it leaves them clear.
+constexpr float kModesBesideBanner = 0.9f;
+
 // The modes menu over home's buttons and switch, with its tutorials.
 void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const shell::NMTutorialHelper& helper);
 void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVariable_Configurable& modeOrder,
                     const shell::OnlineOfflineToggleButton& toggle, shell::ModesMenuController& controller);
+
+void MakeRoomForBanner(engine::Node& modes, Ads& ads) {
+  engine::Handle<engine::Node> node(modes);
+  modes.Add<widgets::ClickBinding>(ads.system.bannerAds.changed.Subscribe([node](bool showing) {
+    if (auto* modes = node.Get()) modes->SetLocalScale(glm::vec3(showing ? kModesBesideBanner : 1.0f));
+  }));
+}
 }  // namespace
 
 shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
@@ -39,6 +50,7 @@ shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
   layout.die.Add<shell::UI_DiceController>(
       shell::UI_DiceController::Parts{engine.GetInput(), parts.camera, parts.events, services.Accelerometer()});
   AddModesMenu(layout, parts, helper);
+  MakeRoomForBanner(*layout.allFives.node.Parent(), services.GetAds());
   return layout.root.Add<shell::UI_DominoesHomeScreen>(
       services.ui, services.states.home,
       foundation::UI_HomeScreen::Services{services.settings.lastPlayedDate, services.globalInputBlocked,
@@ -77,8 +89,7 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
           .audio = services.Audio(),
           .setCurrentMode = parts.setMode,
           .currentMode = parts.currentMode,
-          // The banner comes with the ads.
-          .showBanner = {},
+          .showBanner = [&services] { services.GetAds().banner.ShowBanner(); },
           .sendFtueEvent = parts.sendFtueEvent,
           .logStep = [&services](const std::string& name,
                                  int step) { services.analytics.LogEvent(name, "step", int64_t{step}); },
@@ -116,15 +127,15 @@ void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVari
 
 void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit) {
   auto& engine = services.GetEngine();
-  shell::BuildBottomNavigation(kit, canvas,
-                               shell::BottomNavigationParts{
-                                   .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
-                                   // The collections and the shop come with their screens.
-                                   .states = {nullptr, &services.states.home, nullptr},
-                                   .safeAreaSystem = services.safeArea,
-                                   // No banner yet.
-                                   .bannerShowing = [] { return false; },
-                               });
+  shell::BuildBottomNavigation(
+      kit, canvas,
+      shell::BottomNavigationParts{
+          .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
+          // The collections and the shop come with their screens.
+          .states = {nullptr, &services.states.home, nullptr},
+          .safeAreaSystem = services.safeArea,
+          .bannerShowing = [&services] { return services.GetAds().system.bannerAds.IsShowing(); },
+      });
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@ constexpr int kWinOrder = 25;
 constexpr int kReviewOrder = 35;
 constexpr int kLevelUpOrder = 40;
 constexpr int kTopBarOrder = 50;
+// Where the level-up popup has its collect buttons.
+constexpr float kLevelUpCollectBottom = 20;
 }  // namespace
 
 ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::Node& canvas,
@@ -30,13 +32,15 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
       {&art::ui::coin, &art::ui::xp_star, &art::rewards::lucky_draw, &art::rewards::change_domino,
        &art::rewards::redraw_dominoes, &art::rewards::remove_domino, &art::rewards::hints, &art::rewards::show_dominoes,
        &art::rewards::lucky_spin});
-  profile::BuildLevelUpPopup(kit, canvas, services.ui, services.states.levelUp,
-                             {.profileHandler = profile.Handler(),
-                              .resourcesPanel = *topPanel_,
-                              .audioController = services.Audio(),
-                              .localizer = &services.Localizer()})
-      .GetNode()
-      .SetSortingOrder(kLevelUpOrder);
+  auto& levelUp = profile::BuildLevelUpPopup(kit, canvas, services.ui, services.states.levelUp,
+                                             {.profileHandler = profile.Handler(),
+                                              .resourcesPanel = *topPanel_,
+                                              .audioController = services.Audio(),
+                                              .localizer = &services.Localizer()});
+  levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
+  const auto& layout = levelUp.Layout();
+  AddDoubleCollect(services.GetAds(), {layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(),
+                                       kLevelUpCollectBottom, [&levelUp] { levelUp.CollectRewards(true); }});
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
 }

@@ -70,6 +70,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
   music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
       variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
+  ads_ = std::make_unique<Ads>(*this);
 }
 
 Services::~Services() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ads.hpp"
 #include "app/match/match_variables.hpp"
 #include "app/match/tutorial_variables.hpp"
 #include "app/options.hpp"
@@ -161,6 +162,9 @@ class Services {
   TutorialVariables& Tutorial() { return *tutorial_; }
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
+  app::Ads& GetAds() { return *ads_; }
+  // The device's network, which the driver can switch.
+  platform::Connectivity& Connectivity() { return *connectivity_; }
   foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
   bool MainSystemsStarted() const { return initializer_ && !initializer_->StartedInOrder().empty(); }
   foundation::LocalNotifSystem& LocalNotifications() { return *localNotifications_; }
@@ -216,6 +220,7 @@ class Services {
   std::unique_ptr<foundation::AudioController> audioController_;
   std::unique_ptr<foundation::HapticSystem> hapticSystem_;
   std::unique_ptr<foundation::HapticController> hapticController_;
+  std::unique_ptr<Ads> ads_;
   std::unique_ptr<foundation::SystemInitializer> initializer_;
   std::string progressNotice_;
 };

@@ -51,6 +51,8 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"back", bind(&Driver::Back)},
       {"type", bind(&Driver::Type)},
       {"background", bind(&Driver::Background)},
+      {"net", [this](const Args& a) { return Switch(a, "net on|off", [this](bool on) { app_.SetNetwork(on); }); }},
+      {"ads", [this](const Args& a) { return Switch(a, "ads on|off", [this](bool on) { app_.SetAds(on); }); }},
       {"monkey", bind(&Driver::Monkey)},
       {"shot", bind(&Driver::Shot)},
       {"ui", bind(&Driver::Ui)},
@@ -214,6 +216,13 @@ json Driver::Background(const Args& args) {
   // Away, real time passes and game time stands still.
   app_.PassTime(seconds);
   app_.ReturnFromBackground();
+  Frames(2);
+  return Ok();
+}
+
+json Driver::Switch(const Args& args, const std::string& usage, const std::function<void(bool)>& set) {
+  if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return Fail("usage: " + usage);
+  set(args[0] == "on");
   Frames(2);
   return Ok();
 }

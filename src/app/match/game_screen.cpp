@@ -39,6 +39,8 @@ constexpr int kHudOrder = 10;
 // The tutorial's popup covers the HUD and leaves the match's own popups above it.
 constexpr int kTutorialOrder = 15;
 constexpr int kOverlayOrder = 20;
+// Where the summary's rewards panel has its collect buttons.
+constexpr float kCollectBottom = 140;
 }  // namespace
 
 // The opponent's replies and the human's panel, as the match asks for them.
@@ -164,12 +166,14 @@ void GameScreen::BuildBoard(engine::Node& root) {
 void GameScreen::BuildHud(engine::Node& root) {
   auto& engine = services_.GetEngine();
   auto& match = services_.Match();
+  auto& ads = services_.GetAds();
   board::TurnClockHooks clock{
       .turnSeconds = [&match] { return match.turnSeconds.Value(); },
+      // The placeholder has no ad breaks.
       .adBreakShowing = [] { return false; },
-      .rewardedAdShowing = [] { return false; },
-      .timersPaused = [] { return false; },
-      .interstitialShowing = [] { return false; },
+      .rewardedAdShowing = [&ads] { return ads.system.rewardedAds.isShowing(); },
+      .timersPaused = [&ads] { return ads.rewarded.PauseTimers(); },
+      .interstitialShowing = [&ads] { return ads.system.interstitialAds.isShowing(); },
       // The power-up tutorial's one flag: its popup holds the clock's display.
       .tutorialActive = [this] { return services_.Tutorial().isPowerupTutorialActive.Value(); },
       .openDisconnected = [this] { parts_->disconnectedState.Activate(); },
@@ -202,7 +206,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
       hud::DominoesSummaryController::States{parts_->roundSummaryState, parts_->matchWonState, parts_->matchLostState});
   auto layout = hud::BuildSummaryLayout(kit_, canvas, services_.Profile().Exp());
   auto& root = layout.root;
-  root.Add<hud::DominoesSummaryUI>(
+  DoubleCollect doubleCollect{layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(), kCollectBottom, {}};
+  auto& ui = root.Add<hud::DominoesSummaryUI>(
       kit_, std::move(layout),
       hud::DominoesSummaryUI::Services{
           .controller = *parts_->summary,
@@ -240,6 +245,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
                               progress_.Manager().Quit();
                             }
                           }}});
+  doubleCollect.collectDoubled = [&ui] { ui.CollectRewards(true); };
+  AddDoubleCollect(services_.GetAds(), std::move(doubleCollect));
   root.Add<foundation::UIBehaviour>(services_.ui,
                                     std::vector<const foundation::UIStateBase*>{
                                         &parts_->roundSummaryState, &parts_->matchWonState, &parts_->matchLostState},

@@ -51,6 +51,7 @@ MatchHub::MatchHub(Services& services)
   settings_->allFivesAdditionalTutorial = &variables_.allFivesAdditionalTutorial;
   settings_->analytics = &services.analytics;
   settings_->wallClock = &services.WallClock();
+  settings_->interstitialsAdsHandler = &services.GetAds();
   MakeAnalytics(services);
 }
 

@@ -1,12 +1,25 @@
 #include "foundation/ui/safe_area.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/node.hpp"
 
 namespace foundation {
 
 void SafeAreaSystem::SetScreen(const engine::ui::ScreenMetrics& screen) {
-  const glm::vec4 insets = screen.safeInsets;  // left, bottom, right, top
-  glm::vec4 area{insets.x, insets.w, screen.pixels.x - insets.x - insets.z, screen.pixels.y - insets.y - insets.w};
+  screen_ = screen;
+  Apply();
+}
+
+void SafeAreaSystem::SetBottomReserve(float pixels) {
+  bottomReserve_ = pixels;
+  Apply();
+}
+
+void SafeAreaSystem::Apply() {
+  const glm::vec4 insets = screen_.safeInsets;  // left, bottom, right, top
+  const float bottom = std::max(insets.y, bottomReserve_);
+  glm::vec4 area{insets.x, insets.w, screen_.pixels.x - insets.x - insets.z, screen_.pixels.y - bottom - insets.w};
   if (area == safeArea) return;
   safeArea = area;
   onSafeAreaChanged.Invoke();

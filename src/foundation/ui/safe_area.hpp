@@ -19,6 +19,14 @@ class SafeAreaSystem {
 
   // Takes the clear part of a screen from its size and insets.
   void SetScreen(const engine::ui::ScreenMetrics& screen);
+  // Pixels at the bottom that something of the app's own covers, such as a banner ad.
+  void SetBottomReserve(float pixels);
+
+ private:
+  void Apply();
+
+  engine::ui::ScreenMetrics screen_;
+  float bottomReserve_ = 0;
 };
 
 class SafeAreaBehaviour : public engine::Component {

@@ -56,6 +56,15 @@ engine::Node& AddRewardRow(engine::Node& parent, const widgets::Place& place, fl
   return items;
 }
 
+namespace {
+// The doubled collect's height and a gap.
+constexpr float kUnderDoubled = 165;
+}  // namespace
+
+void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown) {
+  collect.SetAnchoredPosition({0, doubledShown ? bottom - kUnderDoubled : bottom});
+}
+
 CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom) {
   using widgets::Place;
   auto doubled = widgets::MakeButton(kit, parent,

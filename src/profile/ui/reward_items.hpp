@@ -35,6 +35,8 @@ struct CollectButtons {
   widgets::GameButton collect;
 };
 CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom);
+// Puts the collect under the doubled collect while that shows, and back in its place otherwise.
+void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown);
 
 // The items still standing under `parent`, in order.
 std::vector<engine::Node*> RewardItems(engine::Node& parent);

@@ -1,0 +1,29 @@
+// How the ads reach the screen. The placeholder draws its own full-screen ads and banner strip above
+// every screen; the widgets implement this, since the foundation sits below them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace foundation {
+
+enum class AdFormat { Interstitial, Rewarded };
+
+struct AdShowing {
+  AdFormat format = AdFormat::Interstitial;
+  std::string placement;
+  std::string unit;
+};
+
+class AdPresenter {
+ public:
+  virtual ~AdPresenter() = default;
+  // Puts a full-screen ad up. `closed` runs once when it goes, told whether it ran to its end (for a
+  // rewarded ad: whether the reward was earned).
+  virtual void ShowFullScreen(const AdShowing& ad, std::function<void(bool completed)> closed) = 0;
+  virtual void SetBanner(bool visible) = 0;
+  // The banner strip's height in screen pixels.
+  virtual float BannerHeightPixels() const = 0;
+};
+
+}  // namespace foundation

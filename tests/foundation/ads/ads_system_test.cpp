@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "foundation/ads/ads_fixture.hpp"
+
+namespace foundation::testing {
+namespace {
+
+TEST_F(AdsTest, TheBestPayingLoadedAdShowsAndEachEndingCallsOneAction) {
+  EXPECT_FALSE(ads.rewardedAds.IsLoaded());
+  RunFor(0.6);
+  ASSERT_TRUE(ads.rewardedAds.IsLoaded());
+  EXPECT_EQ(ads.rewardedAds.GetHighestPriorityLoadedAd()->Record().id, "standard");
+  RunFor(0.6);
+  EXPECT_EQ(ads.rewardedAds.GetHighestPriorityLoadedAd()->Record().id, "premium");
+
+  struct Case {
+    bool completed;
+    std::string outcome;
+  };
+  for (const auto& [completed, outcome] : {Case{true, "reward"}, Case{false, "no reward"}}) {
+    RunFor(1.1);
+    std::vector<std::string> calls;
+    std::string result;
+    ads.rewardedAds.AttemptShow(
+        "free_coins", result, [&] { calls.push_back("reward"); }, [&] { calls.push_back("no reward"); },
+        [&] { calls.push_back("not loaded"); });
+    EXPECT_EQ(result, "Attempt show rewarded");
+    EXPECT_TRUE(ads.rewardedAds.isShowing());
+    presenter.End(completed);
+    EXPECT_FALSE(ads.rewardedAds.isShowing());
+    EXPECT_EQ(calls, std::vector<std::string>{outcome});
+  }
+  EXPECT_EQ(presenter.shown.front().unit, "premium");
+  EXPECT_EQ(ads.rewardedAds.ShownCount(), 2);
+}
+
+TEST_F(AdsTest, NoFillAndNoNetworkLeaveNothingToShowUntilTheyReturn) {
+  RunFor(1.1);
+  ads.SetFill(false);
+  EXPECT_FALSE(ads.rewardedAds.IsLoaded());
+  std::string result;
+  bool notLoaded = false;
+  ads.rewardedAds.AttemptShow("free_coins", result, {}, {}, [&] { notLoaded = true; });
+  EXPECT_TRUE(notLoaded);
+  EXPECT_EQ(result, "unknown");
+  ads.SetFill(true);
+  RunFor(1.1);
+  EXPECT_TRUE(ads.rewardedAds.IsLoaded());
+
+  connectivity.SetOverride(false);
+  Frames(1);
+  EXPECT_FALSE(ads.rewardedAds.IsLoaded());
+  RunFor(PlaceholderAdUnit::kRetrySeconds + 1);
+  EXPECT_FALSE(ads.rewardedAds.IsLoaded());
+  connectivity.SetOverride(true);
+  Frames(1);
+  RunFor(1.1);
+  EXPECT_TRUE(ads.rewardedAds.IsLoaded());
+}
+
+TEST_F(AdsTest, LoadListenersHearEveryUnitThatFills) {
+  int loads = 0;
+  auto subscription = ads.rewardedAds.SubscribeToLoad([&] { ++loads; });
+  RunFor(1.1);
+  EXPECT_EQ(loads, 2);
+  subscription.Reset();
+  std::string result;
+  ads.rewardedAds.AttemptShow("x", result, {}, {}, {});
+  presenter.End(true);
+  RunFor(1.1);
+  EXPECT_EQ(loads, 2);
+}
+
+// One interstitial request as a caller makes it, with what happened to it.
+struct Request {
+  bool closed = false;
+  bool announced = false;
+};
+
+class InterstitialTest : public AdsTest {
+ protected:
+  void Ask(const std::string& placement, Request& request) {
+    ads.interstitialAds.AttemptShow({.placement = placement,
+                                     .onClose = [&request] { request.closed = true; },
+                                     .canvasEvents = true,
+                                     .waitSeconds = 0.5,
+                                     .willBeShown = [&request] { request.announced = true; }});
+  }
+};
+
+TEST_F(InterstitialTest, AnnouncedAtOnceShownAfterTheWaitAndClosedByThePlayer) {
+  RunFor(1);
+  Request request;
+  Ask("summary_screen", request);
+  EXPECT_TRUE(request.announced);
+  EXPECT_TRUE(ads.interstitialAds.isShowing());
+  EXPECT_FALSE(presenter.Up());
+  RunFor(0.55);
+  ASSERT_TRUE(presenter.Up());
+  EXPECT_EQ(presenter.shown.back().format, AdFormat::Interstitial);
+  EXPECT_FALSE(request.closed);
+  presenter.End(false);
+  EXPECT_TRUE(request.closed);
+  EXPECT_FALSE(ads.interstitialAds.isShowing());
+}
+
+TEST_F(InterstitialTest, StartLevelFrequencyAndFillRefuseWithTheCloseCallbackAtOnce) {
+  struct Case {
+    const char* name;
+    int start;
+    int interval;
+    bool fill;
+    bool shownBefore;
+    std::string placement;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"before the start level", 3, 0, true, false, "summary_screen", "conditions_violated_INTERSTITIAL_START"},
+      {"an ad break ignores the start level", 3, 0, true, false, "ad_break", "shown"},
+      {"too soon after the last", 0, 120, true, true, "summary_screen", "conditions_violated_FREQUENCY"},
+      {"an ad break ignores the frequency", 0, 120, true, true, "ad_break", "shown"},
+      {"nothing loaded", 0, 0, false, false, "summary_screen", "no_fill"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads.SetFill(true);
+    RunFor(1);
+    if (c.shownBefore) {
+      Request first;
+      Ask("ad_break", first);
+      RunFor(0.55);
+      presenter.End(true);
+      RunFor(1);
+    }
+    interstitialStart = c.start;
+    intervalSeconds = c.interval;
+    ads.SetFill(c.fill);
+    Request request;
+    Ask(c.placement, request);
+    EXPECT_EQ(ads.interstitialAds.LastResult(), c.result);
+    const bool shown = c.result == "shown";
+    EXPECT_EQ(request.announced, shown);
+    EXPECT_EQ(request.closed, !shown);
+    if (shown) {
+      RunFor(0.55);
+      presenter.End(true);
+    }
+    interstitialStart = 0;
+    intervalSeconds = 0;
+  }
+}
+
+TEST_F(AdsTest, TheBannerShowsOnceItsAdLoadsAndGoesWithTheNetwork) {
+  std::vector<bool> changes;
+  auto subscription = ads.bannerAds.changed.Subscribe([&](bool showing) { changes.push_back(showing); });
+  ads.ExecuteCommand(AdsCommands::ShowBanner, true);
+  EXPECT_FALSE(ads.bannerAds.IsShowing());
+  RunFor(0.6);
+  EXPECT_TRUE(ads.bannerAds.IsShowing());
+  connectivity.SetOverride(false);
+  Frames(1);
+  EXPECT_FALSE(ads.bannerAds.IsShowing());
+  connectivity.SetOverride(true);
+  Frames(1);
+  RunFor(0.6);
+  EXPECT_TRUE(ads.bannerAds.IsShowing());
+  ads.ExecuteCommand(AdsCommands::ShowBanner, false);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(presenter.banner, changes);
+  EXPECT_FLOAT_EQ(ads.bannerAds.GetBannerHeight(1920, 960), 300);
+}
+
+}  // namespace
+}  // namespace foundation::testing
