@@ -126,8 +126,10 @@ TEST_F(SummaryTest, TheLeagueRankShowsHowFarItMoved) {
     const char* rank;
     const char* difference;
   };
-  // A rise from 11 to 6 lands on the rank that equals its size plus one, and still shows it.
-  for (const Case& c : {Case{12, 7, true, "#7", "5"}, Case{7, 12, false, "#12", "5"}, Case{11, 6, true, "#6", "5"}}) {
+  // A rise from 11 to 6 lands on the rank that equals its size plus one, and still shows it; the one
+  // fall that the test zeroes is a fall from the top.
+  for (const Case& c : {Case{12, 7, true, "#7", "5"}, Case{7, 12, false, "#12", "5"}, Case{11, 6, true, "#6", "5"},
+                        Case{1, 5, true, "#5", "0"}}) {
     latestRank.SetValue(c.before);
     leagues.rank = c.after;
     summary->SetLeagueData(profile.TotalExp() - 1, c.before);
