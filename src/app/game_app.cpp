@@ -193,7 +193,8 @@ void GameApp::BuildPopups(engine::Node& canvas) {
   shell::BuildQuitPopup(scene_->kit, canvas, services.ui, services.states.quit, [this] {
     quitRequested_ = true;
   }).SetSortingOrder(kPopupOrder);
-  BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings());
+  BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings(),
+                   [this] { scene_->progress->Manager().FireNormalLevel(); });
 }
 
 void GameApp::BackWithoutPopup() {

@@ -9,7 +9,7 @@
 namespace app {
 
 void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& services, engine::Node& canvas,
-                      match::DominoesGameplaySettings& hub) {
+                      match::DominoesGameplaySettings& hub, std::function<void()> startLevel) {
   auto& states = services.states;
   auto& match = services.Match();
   shell::BuildSettingsPopup(
@@ -36,7 +36,7 @@ void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& servi
                                          .whoosh = [&services] { services.Audio().PlayWhooshMain(); },
                                          .uiSystem = &services.ui,
                                          .activeState = &states.matchEnter},
-                               .startMatch = [&hub] { hub.gameState->Activate(); }})
+                               .startMatch = std::move(startLevel)})
       .GetNode()
       .SetSortingOrder(kPopupOrder);
   hub.matchEnter = &states.matchEnter;

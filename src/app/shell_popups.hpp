@@ -2,6 +2,8 @@
 // before its match, and how to play.
 #pragma once
 
+#include <functional>
+
 #include "app/services.hpp"
 #include "match/gameplay_settings.hpp"
 #include "widgets/kit.hpp"
@@ -12,8 +14,9 @@ namespace app {
 // over the tutorials of home.
 inline constexpr int kPopupOrder = 30;
 
-// Builds the popups on the canvas and lets the match hub open the rules before a match.
+// Builds the popups on the canvas and lets the match hub open the rules before a match; the rules'
+// play button starts a normal level through `startLevel`.
 void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& services, engine::Node& canvas,
-                      match::DominoesGameplaySettings& hub);
+                      match::DominoesGameplaySettings& hub, std::function<void()> startLevel);
 
 }  // namespace app
