@@ -84,6 +84,74 @@ ExpStrip MakeExpStrip(widgets::Kit& kit, engine::Node& parent, std::string name,
   return {root, exp, star.GetNode()};
 }
 
+struct EventsRow {
+  engine::Node& expRoot;
+  ExpStrip wide, shortStrip;
+  engine::Node &league, &epic;
+  engine::Label &rank, &diff;
+  engine::Node &up, &down;
+  engine::Label& nodes;
+};
+
+// The experience row under the card: wide alone, short beside the league or the race.
+EventsRow MakeEventsRow(widgets::Kit& kit, engine::Node& content, profile::ExpHandler& expHandler) {
+  auto& events = widgets::Add(content, "events_row", Place::Centre({0, kEventsY}, {900, 130}));
+  auto wide = MakeExpStrip(kit, events, "exp_wide", 860, expHandler);
+  auto& expRoot = widgets::Add(events, "exp_short_root", Place::At({0, 0.5f}, {230, 0}, {440, 130}));
+  auto shortStrip = MakeExpStrip(kit, expRoot, "exp_short", 420, expHandler);
+  auto& league = widgets::Add(events, "league", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
+  widgets::Panel(league, "panel", Place::Fill());
+  auto& rank = widgets::Literal(kit, league, "current_rank", "#-", Place::Centre({-60, 0}, {180, 70}),
+                                {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  auto& up = widgets::Picture(league, "arrow_up", art::ui::icon_chevron, Place::Centre({70, 0}, {64, 64}),
+                              palette::kGreen.bottom);
+  up.GetNode().SetLocalEuler({0, 0, 90});
+  auto& down = widgets::Picture(league, "arrow_down", art::ui::icon_chevron, Place::Centre({70, 0}, {64, 64}),
+                                palette::kRed.bottom);
+  down.GetNode().SetLocalEuler({0, 0, -90});
+  auto& diff = widgets::Literal(kit, league, "rank_diff", "-", Place::Centre({150, 0}, {90, 60}),
+                                {.type = widgets::Type::Heading, .lip = palette::kNavyDeep});
+  league.Add<engine::ui::CanvasGroup>();
+  auto& epic = widgets::Add(events, "epic_race", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
+  widgets::Panel(epic, "panel", Place::Fill());
+  widgets::Picture(epic, "flag", art::ui::star, Place::Centre({-110, 0}, {90, 90}));
+  auto& nodes = widgets::Literal(kit, epic, "node_reward", "0", Place::Centre({60, 0}, {200, 70}),
+                                 {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  return {expRoot, wide, shortStrip, league, epic, rank, diff, up.GetNode(), down.GetNode(), nodes};
+}
+
+struct BottomNav {
+  engine::Node &root, &nextRoundRoot, &nextMatchRoot, &indicator;
+  engine::ui::Button &nextRound, &home, &nextMatch;
+};
+
+// The way on: the next round, or home and a rematch, with the events' news on the home button.
+BottomNav MakeBottomNav(widgets::Kit& kit, engine::Node& content) {
+  auto& nav = widgets::Add(content, "bottom_nav", Place::At({0.5f, 0}, {0, -500}, {900, 160}));
+  auto& nextRoundRoot = widgets::Add(nav, "next_round_buttons", Place::Fill());
+  auto nextRound = widgets::MakeButton(kit, nextRoundRoot,
+                                       {.name = "continue",
+                                        .label = "next_round",
+                                        .color = widgets::ButtonColor::Green,
+                                        .place = Place::Centre({0, 0}, {560, 150})});
+  auto& nextMatchRoot = widgets::Add(nav, "next_match_buttons", Place::Fill());
+  auto home = widgets::MakeButton(kit, nextMatchRoot,
+                                  {.name = "continue",
+                                   .label = "home",
+                                   .color = widgets::ButtonColor::Blue,
+                                   .place = Place::Centre({-220, 0}, {400, 150}),
+                                   .icon = art::ui::icon_home});
+  auto& indicator =
+      widgets::Picture(home.node, "indicator", art::ui::badge_count, Place::At({1, 1}, {-12, -12}, {56, 56})).GetNode();
+  indicator.SetActive(false);
+  auto nextMatch = widgets::MakeButton(kit, nextMatchRoot,
+                                       {.name = "next_match",
+                                        .label = "rematch",
+                                        .color = widgets::ButtonColor::Green,
+                                        .place = Place::Centre({220, 0}, {400, 150})});
+  return {nav, nextRoundRoot, nextMatchRoot, indicator, nextRound.control, home.control, nextMatch.control};
+}
+
 engine::ParticleSystem& Particles(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 at,
                                   engine::ParticleSettings s) {
   auto& node = widgets::Add(parent, std::move(name), {.anchor = anchor, .position = at, .size = {10, 10}});
@@ -146,29 +214,7 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
   auto& matchLost = Header(kit, top, "match_lost", "summary_match_lost", false);
   auto& draw = Header(kit, top, "round_draw", "summary_round_draw", false);
 
-  // The experience row under the card: wide alone, short beside the league or the race.
-  auto& events = widgets::Add(content, "events_row", Place::Centre({0, kEventsY}, {900, 130}));
-  auto wide = MakeExpStrip(kit, events, "exp_wide", 860, expHandler);
-  auto& expRoot = widgets::Add(events, "exp_short_root", Place::At({0, 0.5f}, {230, 0}, {440, 130}));
-  auto shortStrip = MakeExpStrip(kit, expRoot, "exp_short", 420, expHandler);
-  auto& league = widgets::Add(events, "league", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
-  widgets::Panel(league, "panel", Place::Fill());
-  auto& rank = widgets::Literal(kit, league, "current_rank", "#-", Place::Centre({-60, 0}, {180, 70}),
-                                {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
-  auto& up = widgets::Picture(league, "arrow_up", art::ui::icon_chevron, Place::Centre({70, 0}, {64, 64}),
-                              palette::kGreen.bottom);
-  up.GetNode().SetLocalEuler({0, 0, 90});
-  auto& down = widgets::Picture(league, "arrow_down", art::ui::icon_chevron, Place::Centre({70, 0}, {64, 64}),
-                                palette::kRed.bottom);
-  down.GetNode().SetLocalEuler({0, 0, -90});
-  auto& diff = widgets::Literal(kit, league, "rank_diff", "-", Place::Centre({150, 0}, {90, 60}),
-                                {.type = widgets::Type::Heading, .lip = palette::kNavyDeep});
-  league.Add<engine::ui::CanvasGroup>();
-  auto& epic = widgets::Add(events, "epic_race", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
-  widgets::Panel(epic, "panel", Place::Fill());
-  widgets::Picture(epic, "flag", art::ui::star, Place::Centre({-110, 0}, {90, 90}));
-  auto& nodes = widgets::Literal(kit, epic, "node_reward", "0", Place::Centre({60, 0}, {200, 70}),
-                                 {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  auto events = MakeEventsRow(kit, content, expHandler);
 
   // Pivoted at its top, so that it folds up into its title when it goes.
   auto& panel = widgets::Add(content, "rewards_panel", Place::Centre({0, 0}, {900, 620}));
@@ -185,28 +231,7 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
   auto& items = profile::AddRewardRow(panel, Place::At({0.5f, 1}, {0, -92}, {860, 195}), 80);
   auto [doubled, collect] = profile::AddCollectButtons(kit, panel, 140);
 
-  auto& nav = widgets::Add(content, "bottom_nav", Place::At({0.5f, 0}, {0, -500}, {900, 160}));
-  auto& nextRoundRoot = widgets::Add(nav, "next_round_buttons", Place::Fill());
-  auto nextRound = widgets::MakeButton(kit, nextRoundRoot,
-                                       {.name = "continue",
-                                        .label = "next_round",
-                                        .color = widgets::ButtonColor::Green,
-                                        .place = Place::Centre({0, 0}, {560, 150})});
-  auto& nextMatchRoot = widgets::Add(nav, "next_match_buttons", Place::Fill());
-  auto home = widgets::MakeButton(kit, nextMatchRoot,
-                                  {.name = "continue",
-                                   .label = "home",
-                                   .color = widgets::ButtonColor::Blue,
-                                   .place = Place::Centre({-220, 0}, {400, 150}),
-                                   .icon = art::ui::icon_home});
-  auto& indicator =
-      widgets::Picture(home.node, "indicator", art::ui::badge_count, Place::At({1, 1}, {-12, -12}, {56, 56})).GetNode();
-  indicator.SetActive(false);
-  auto nextMatch = widgets::MakeButton(kit, nextMatchRoot,
-                                       {.name = "next_match",
-                                        .label = "rematch",
-                                        .color = widgets::ButtonColor::Green,
-                                        .place = Place::Centre({220, 0}, {400, 150})});
+  auto nav = MakeBottomNav(kit, content);
 
   auto& effects = widgets::Add(content, "effects", Place::Fill());
   const glm::vec2 centre{0.5f}, fromTop{0.5f, 1};
@@ -229,32 +254,32 @@ SummaryLayout BuildSummaryLayout(widgets::Kit& kit, engine::Node& parent, profil
           opponent,
           round,
           target,
-          expRoot,
-          wide.root,
-          league,
-          epic,
-          shortStrip.exp,
-          wide.exp,
-          shortStrip.target,
-          wide.target,
-          rank,
-          diff,
-          up.GetNode(),
-          down.GetNode(),
-          nodes,
+          events.expRoot,
+          events.wide.root,
+          events.league,
+          events.epic,
+          events.shortStrip.exp,
+          events.wide.exp,
+          events.shortStrip.target,
+          events.wide.target,
+          events.rank,
+          events.diff,
+          events.up,
+          events.down,
+          events.nodes,
           panel,
           rewardsText.GetNode(),
           consolation.GetNode(),
           items,
           collect.control,
           doubled.node,
-          nav,
-          nextRoundRoot,
-          nextMatchRoot,
-          indicator,
-          nextRound.control,
-          home.control,
-          nextMatch.control,
+          nav.root,
+          nav.nextRoundRoot,
+          nav.nextMatchRoot,
+          nav.indicator,
+          nav.nextRound,
+          nav.home,
+          nav.nextMatch,
           sparks,
           confetti};
 }
