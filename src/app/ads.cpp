@@ -90,15 +90,17 @@ void AddDoubleCollect(Ads& ads, DoubleCollect parts) {
   wait.mode = engine::Image::Mode::Filled;
   wait.origin = engine::Image::Origin::Right;
   wait.GetNode().SetActive(false);
-  parts.panel.Add<widgets::UI_DoubleButtonController>(widgets::UI_DoubleButtonController::Parts{
-      .rewardedAds = ads.system.rewardedAds,
-      .doubleButton = parts.doubled,
-      .grayButton = &wait,
-      .grayButtonRoot = &parts.panel,
-      .delayCollect = &ads.delayCollect,
-      .arrange = [collect = engine::Handle<engine::Node>(parts.collect), bottom = parts.bottom](bool shown) {
-        if (auto* node = collect.Get()) profile::ArrangeCollectButtons(*node, bottom, shown);
-      }});
+  parts.panel.Add<widgets::UI_DoubleButtonController>(
+      widgets::UI_DoubleButtonController::Parts{.rewardedAds = ads.system.rewardedAds,
+                                                .doubleButton = parts.doubled,
+                                                .grayButton = &wait,
+                                                .grayButtonRoot = &parts.panel,
+                                                .delayCollect = &ads.delayCollect,
+                                                .arrange = [collect = engine::Handle<engine::Node>(parts.collect),
+                                                            bottom = parts.bottom, under = parts.under](bool shown) {
+                                                  if (auto* node = collect.Get())
+                                                    profile::ArrangeCollectButtons(*node, bottom, shown, under);
+                                                }});
 }
 
 }  // namespace app

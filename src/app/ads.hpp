@@ -12,6 +12,7 @@
 #include "foundation/services/analytics_service.hpp"
 #include "foundation/ui/safe_area.hpp"
 #include "match/gameplay_settings.hpp"
+#include "profile/ui/reward_items.hpp"
 #include "widgets/ads/placeholder_ads.hpp"
 
 namespace platform {
@@ -62,6 +63,8 @@ struct DoubleCollect {
   engine::Node& collect;
   float bottom;
   std::function<void()> collectDoubled;
+  // How far the collect goes down while the doubled collect shows.
+  float under = profile::kCollectUnderDoubled;
 };
 void AddDoubleCollect(Ads& ads, DoubleCollect parts);
 

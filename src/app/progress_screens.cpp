@@ -19,6 +19,7 @@ constexpr int kLevelUpOrder = 40;
 constexpr int kTopBarOrder = 50;
 // Where the level-up popup has its collect buttons.
 constexpr float kLevelUpCollectBottom = 20;
+constexpr float kLevelUpCollectUnder = 200;
 }  // namespace
 
 ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::Node& canvas,
@@ -39,8 +40,13 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                               .localizer = &services.Localizer()});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
   const auto& layout = levelUp.Layout();
-  AddDoubleCollect(services.GetAds(), {layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(),
-                                       kLevelUpCollectBottom, [&levelUp] { levelUp.CollectRewards(true); }});
+  // The card has no room under the doubled collect: the collect stands clear below it.
+  AddDoubleCollect(services.GetAds(), {.panel = layout.rewardsPanel,
+                                       .doubled = layout.collectDouble,
+                                       .collect = layout.collect.GetNode(),
+                                       .bottom = kLevelUpCollectBottom,
+                                       .collectDoubled = [&levelUp] { levelUp.CollectRewards(true); },
+                                       .under = kLevelUpCollectUnder});
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
 }

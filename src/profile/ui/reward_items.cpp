@@ -56,13 +56,8 @@ engine::Node& AddRewardRow(engine::Node& parent, const widgets::Place& place, fl
   return items;
 }
 
-namespace {
-// The doubled collect's height and a gap.
-constexpr float kUnderDoubled = 165;
-}  // namespace
-
-void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown) {
-  collect.SetAnchoredPosition({0, doubledShown ? bottom - kUnderDoubled : bottom});
+void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown, float under) {
+  collect.SetAnchoredPosition({0, doubledShown ? bottom - under : bottom});
 }
 
 CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom) {

@@ -35,8 +35,10 @@ struct CollectButtons {
   widgets::GameButton collect;
 };
 CollectButtons AddCollectButtons(widgets::Kit& kit, engine::Node& parent, float bottom);
-// Puts the collect under the doubled collect while that shows, and back in its place otherwise.
-void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown);
+// Puts the collect `under` lower while the doubled collect shows, and back in its place otherwise;
+// by default just under the doubled collect.
+inline constexpr float kCollectUnderDoubled = 165;
+void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShown, float under = kCollectUnderDoubled);
 
 // The items still standing under `parent`, in order.
 std::vector<engine::Node*> RewardItems(engine::Node& parent);
