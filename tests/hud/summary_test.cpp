@@ -176,15 +176,23 @@ class AlwaysAsks : public foundation::Subsystem {
   foundation::UIStateBase& state_;
 };
 
-TEST_F(SummaryTest, AReviewPromptHoldsTheRestUntilItClosesAndTheSummaryReturns) {
-  bus.AddSystem<AlwaysAsks>(review);
+// A lost match's summary whose rewards are collected, up to the review prompt that follows them.
+class ReviewedSummaryTest : public SummaryTest {
+ protected:
+  void ReachThePrompt() {
+    bus.AddSystem<AlwaysAsks>(review);
+    Build();
+    Show(false, ESummary::MatchEnd);
+    Seconds(1.5);
+    summary->CollectRewards(false);
+    Seconds(3.3);
+    ASSERT_EQ(ui.CurrentState(), &review);
+  }
+};
+
+TEST_F(ReviewedSummaryTest, APromptHoldsTheRestUntilItClosesAndTheSummaryReturns) {
   ftueEnabled.SetValue(true);
-  Build();
-  Show(false, ESummary::MatchEnd);
-  Seconds(1.5);
-  summary->CollectRewards(false);
-  Seconds(3.3);
-  ASSERT_EQ(ui.CurrentState(), &review);
+  ReachThePrompt();
   Seconds(3);
   ui.OnBack();
   Seconds(1);
@@ -195,14 +203,8 @@ TEST_F(SummaryTest, AReviewPromptHoldsTheRestUntilItClosesAndTheSummaryReturns) 
   EXPECT_TRUE(ftueCompleted.Value());
 }
 
-TEST_F(SummaryTest, APlayerWhoGoesOnRightAfterTheReviewIsNotBroughtBackToTheSummary) {
-  bus.AddSystem<AlwaysAsks>(review);
-  Build();
-  Show(false, ESummary::MatchEnd);
-  Seconds(1.5);
-  summary->CollectRewards(false);
-  Seconds(3.3);
-  ASSERT_EQ(ui.CurrentState(), &review);
+TEST_F(ReviewedSummaryTest, APlayerWhoGoesOnRightAfterThePromptIsNotBroughtBackToTheSummary) {
+  ReachThePrompt();
   ui.OnBack();
   Seconds(0.2);
   summary->Layout().nextMatch.clicked.Invoke();
