@@ -24,12 +24,14 @@
 #include "hud/summary/summary_ui.hpp"
 #include "match/matchmaking/matchmaking_screen.hpp"
 #include "match/popups/match_popups.hpp"
+#include "match/popups/restart_round.hpp"
 #include "match/touch_input.hpp"
 #include "opponents/emoji/emoji_ai.hpp"
 #include "opponents/emoji/emoji_controller.hpp"
 #include "opponents/opponent_data.hpp"
 #include "opponents/opponent_photos.hpp"
 #include "widgets/art.hpp"
+#include "widgets/binding.hpp"
 
 namespace app {
 
@@ -356,11 +358,26 @@ void GameScreen::BuildController(engine::Node& root) {
 
 void GameScreen::BuildPopups(engine::Node& canvas) {
   auto& events = parts_->events;
-  match::BuildExitMatchPopup(kit_, canvas, services_.ui, parts_->exitState, events.onExitMatchEvent);
+  AddRestartRound(match::BuildExitMatchPopup(kit_, canvas, services_.ui, parts_->exitState, events.onExitMatchEvent));
   match::BuildTimeoutPopup(kit_, canvas, services_.ui, parts_->timeoutState,
                            {events.onAdditionalTime, events.onExitMatchEvent, {}});
   match::BuildDisconnectedPopup(kit_, canvas, services_.ui, parts_->disconnectedState,
                                 [this] { parts_->events.onExitMatchEvent.Invoke(); });
+}
+
+// The popup that asks before leaving offers to play the round again from its deal, paid by an ad.
+void GameScreen::AddRestartRound(match::ExitMatchPopup popup) {
+  auto& ads = services_.GetAds();
+  auto& restart = popup.root.Add<match::RestartRoundRewardedAdController>(
+      match::RestartRoundRewardedAdController::Parts{.rewardedAds = ads.system.rewardedAds,
+                                                     .uiSystem = services_.ui,
+                                                     .isRestartRoundActive = services_.Match().isRestartRoundActive,
+                                                     .isGameplay = services_.Match().isGameplayActive,
+                                                     .restartRoundButton = *popup.restartRound.node.Parent(),
+                                                     .adsHandler = ads.rewarded,
+                                                     .restartEvent = &parts_->events.onRestartRoundEvent});
+  popup.restartRound.node.Add<widgets::ClickBinding>(
+      popup.restartRound.control.clicked.Subscribe([&restart] { restart.RestartButtonAction(); }));
 }
 
 void GameScreen::BuildMatchmaking(engine::Node& canvas) {

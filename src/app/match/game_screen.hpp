@@ -13,6 +13,7 @@
 #include "engine/scene/camera.hpp"
 #include "hud/context_messages.hpp"
 #include "match/gameplay_system.hpp"
+#include "match/popups/match_popups.hpp"
 #include "opponents/emoji/emoji_helper.hpp"
 #include "opponents/emoji/emoji_item.hpp"
 #include "rules/game_mode.hpp"
@@ -71,6 +72,7 @@ class GameScreen {
                  opponents::EmojiItem::EmojiText text);
   void BuildSummary(engine::Node& canvas);
   void BuildPopups(engine::Node& canvas);
+  void AddRestartRound(match::ExitMatchPopup popup);
   void BuildMatchmaking(engine::Node& canvas);
   void StartMatchmaking();
   bool SummaryShowing() const;

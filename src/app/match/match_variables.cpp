@@ -59,6 +59,7 @@ MatchVariables::MatchVariables(foundation::VariableRegistry& registry, foundatio
       scoreHints(registry, Stored("settings_score_hints"), true),
       firstMatchmakingScreen(registry, Stored("first_matchmaking_screen"), false),
       emojisEnabled(registry, remote, Stored("emojis_enabled")),
+      isRestartRoundActive(registry, remote, Stored("is_restart_round_active")),
       dynamicDifficulty(registry),
       firstRoundEnd(registry, Stored("first_round_end"), false),
       latestRank(registry, Stored("latest_league_rank"), 0),

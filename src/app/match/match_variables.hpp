@@ -57,6 +57,7 @@ struct MatchVariables {
   foundation::BoolVariable scoreHints;
   foundation::BoolVariable firstMatchmakingScreen;
   foundation::BoolVariable_Configurable emojisEnabled;
+  foundation::BoolVariable_Configurable isRestartRoundActive;
   opponents::DynamicDifficultyVariables dynamicDifficulty;
   // The summaries': the first round end reported, the league rank when a summary first showed and
   // its move since, and the switch and games played of the second first-time flow.

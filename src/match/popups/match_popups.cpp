@@ -13,6 +13,7 @@ using widgets::Place;
 
 constexpr glm::vec2 kSize{900, 900};
 constexpr float kOpenSeconds = 0.25f;
+constexpr glm::vec2 kRestartSize{600, 140};
 
 // The popup's own picture, above its message.
 void Emblem(widgets::PopupFrame& popup, const engine::SpriteFrame& picture) {
@@ -35,14 +36,21 @@ void Follow(engine::Node& root, foundation::UISystem& ui, foundation::UIStatePop
 
 }  // namespace
 
-void BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                         foundation::UIStatePopup& state, foundation::SimpleEvent& onExitMatch) {
+ExitMatchPopup BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                   foundation::UIStatePopup& state, foundation::SimpleEvent& onExitMatch) {
   auto& root = Root(canvas, "exit_match_popup");
   auto back = [&ui] { ui.OnBack(); };
   widgets::PopupFrame popup(kit, root,
                             {.name = "Content", .title = "exit_match_title", .size = kSize, .onClose = back});
   Emblem(popup, art::match::popup_door);
   popup.Text("exit_match_body");
+  // The row goes with its button, so that the column closes up without it.
+  auto& restartRow = widgets::Add(popup.Body(), "restart_row", Place::Centre({0, 0}, {kRestartSize.x, 150}));
+  auto restart = Labelled("restart_round", "restart_round", ButtonColor::Orange, {});
+  restart.icon = art::ui::icon_film;
+  restart.place = Place::Centre({0, 0}, kRestartSize);
+  auto restartRound = widgets::MakeButton(kit, restartRow, restart);
+  restartRow.SetActive(false);
   popup.Row({Labelled("leave", "leave", ButtonColor::Red,
                       [&ui, &onExitMatch] {
                         ui.OnBack();
@@ -50,6 +58,7 @@ void BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UI
                       }),
              Labelled("continue", "keep_playing", ButtonColor::Green, back)});
   Follow(root, ui, state);
+  return {root, restartRound};
 }
 
 void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

@@ -7,13 +7,20 @@
 
 #include "foundation/events/game_event.hpp"
 #include "foundation/ui/ui_state.hpp"
+#include "widgets/buttons.hpp"
 #include "widgets/kit.hpp"
 
 namespace match {
 
 // "leave" closes the popup and raises `onExitMatch`, which the match listens to; "continue" closes it.
-void BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
-                         foundation::UIStatePopup& state, foundation::SimpleEvent& onExitMatch);
+// Above them the rewarded "restart_round" in a row of its own, hidden until its controller shows
+// the row.
+struct ExitMatchPopup {
+  engine::Node& root;
+  widgets::GameButton restartRound;
+};
+ExitMatchPopup BuildExitMatchPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                   foundation::UIStatePopup& state, foundation::SimpleEvent& onExitMatch);
 
 struct TimeoutActions {
   // Raised once extra time is granted; the match restarts the human's clock.
