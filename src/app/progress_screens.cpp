@@ -41,6 +41,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
   const auto& layout = levelUp.Layout();
   AddDoubleCollect(services.GetAds(), {layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(),
                                        kLevelUpCollectBottom, [&levelUp] { levelUp.CollectRewards(true); }});
+  freeCoins_ = std::make_unique<FreeCoins>(kit, services, canvas, *topPanel_);
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
 }
