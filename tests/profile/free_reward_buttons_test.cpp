@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout.hpp"
 #include "free_coins_fixture.hpp"
+#include "profile/ui/free_reward_button.hpp"
 
 namespace profile {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(FreeRewardButtonsTest, FreeExperienceIsCreditedAndALevelUpOpensItsPopupTw
   Seconds(0.2);
   EXPECT_EQ(ui.CurrentState(), &levelUp);
   EXPECT_EQ(analytics.events, std::vector<std::string>{"level_up"});
+}
+
+TEST_F(FreeRewardButtonsTest, TheButtonShowsItsAmountIsDimmedWithoutAnAdAndGoesAtNoAmount) {
+  auto look = MakeFreeRewardButton(kit, *canvas, "free_coins", art::ui::coin, {1, 1}, {0, 0});
+  canvas->Add<UI_FreeRewardButtonView>(freeCoins, look.amount, look.button.control,
+                                       [this] { return rewarded.IsAdReady(); });
+  Step(1);
+  EXPECT_EQ(look.amount.VisibleText(), "+50");
+  EXPECT_TRUE(look.button.control.Interactable());
+  ads.SetFill(false);
+  Step(1);
+  EXPECT_FALSE(look.button.control.Interactable());
+  freeCoins.SetValue(0);
+  Step(1);
+  EXPECT_FALSE(look.button.node.ActiveSelf());
+  freeCoins.SetValue(80);
+  ads.SetFill(true);
+  LoadAds();
+  EXPECT_TRUE(look.button.node.ActiveSelf());
+  EXPECT_TRUE(look.button.control.Interactable());
+  EXPECT_EQ(look.amount.VisibleText(), "+80");
 }
 
 }  // namespace
