@@ -14,8 +14,9 @@ engine::Task<> UI_FreeCoinsButton::GetReward() {
   std::vector<foundation::RewardConfig> rewards{{"coins", amount, {}}};
   auto& bar = parts_.resourcesPanel;
   auto* own = parts_.coinsCounter;
-  if (auto* counter = bar.GetPanelCounter("coins")) counter->SetCounter();
+  // Shown first: a panel that wakes shows its placeholder until its counter is set.
   bar.ShowPanels({"coins"}, own ? std::vector<std::string>{"coins"} : std::vector<std::string>{});
+  if (auto* counter = bar.GetPanelCounter("coins")) counter->SetCounter();
   const auto token = LifetimeToken();
   co_await engine::Delay(kFreeRewardBeforeFlight, token);
   const float barZ = bar.GetNode().WorldPosition().z;
