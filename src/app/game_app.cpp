@@ -120,6 +120,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->progress = std::make_unique<ProgressScreens>(
       scene_->kit, services, canvasNode,
       [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
+  scene_->progress->GetFreeCoins().AddHomeButtons(scene_->home->Layout());
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);

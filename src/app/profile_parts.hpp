@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/remote/remote_records.hpp"
+#include "profile/free_coins/free_coins_variables.hpp"
 #include "profile/photo/stored_photo.hpp"
 #include "profile/profile_handler.hpp"
 #include "services/analytics_handler.hpp"
@@ -52,11 +53,13 @@ class ProfileParts {
   profile::ExpHandler& Exp() { return *exp_; }
   profile::StoredPhoto& Photo() { return *photo_; }
   ProfileEvents& Events() { return events_; }
+  profile::FreeCoinsVariables& FreeCoins() { return freeCoinsVariables_; }
 
  private:
   foundation::RemoteRecords& records_;
   profile::ProfileVariables stored_;
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
+  profile::FreeCoinsVariables freeCoinsVariables_;
   ProfileEvents events_;
   profile::Inventory inventory_;
   std::unique_ptr<profile::StoredPhoto> photo_;

@@ -47,6 +47,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                        .bottom = kLevelUpCollectBottom,
                                        .collectDoubled = [&levelUp] { levelUp.CollectRewards(true); },
                                        .under = kLevelUpCollectUnder});
+  freeCoins_ = std::make_unique<FreeCoins>(kit, services, canvas, *topPanel_);
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
 }

@@ -87,6 +87,7 @@ struct UIStates {
   foundation::UIStatePopup profile{"profile"};
   foundation::UIStatePopup gallery{"gallery"};
   foundation::UIStatePopup noConnection{"no_connection"};
+  foundation::UIStatePopup freeCoins{"free_coins"};
 
   foundation::UIState win{"win"};
   foundation::UIStatePopup review{"review"};
@@ -94,8 +95,8 @@ struct UIStates {
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,      &home,      &game,    &quit,    &generic,      &levelUp, &settings, &language,
-            &matchEnter, &howToPlay, &profile, &gallery, &noConnection, &win,     &review,   &reviewFeedback};
+    return {&empty,     &home,    &game,    &quit,         &generic,   &levelUp, &settings, &language,      &matchEnter,
+            &howToPlay, &profile, &gallery, &noConnection, &freeCoins, &win,     &review,   &reviewFeedback};
   }
 };
 

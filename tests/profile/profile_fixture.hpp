@@ -81,7 +81,8 @@ inline const char* kDefaults = R"({
     "expConfigs": [{"level": 1, "exp": 100, "rewards": [{"reward": "coins", "amount": 40}]},
                    {"level": 2, "exp": 200, "rewards": [{"reward": "hints", "amount": 2}]},
                    {"level": 3, "exp": 300, "rewards": [{"reward": "coins", "amount": 90}]}]},
-  "free_coins": {"rewards": [{"reward": "hints", "amount": 5}]}
+  "free_coins": {"rewards": [{"reward": "hints", "amount": 5}]},
+  "high_cpm": {"placements": []}
 })";
 
 class ProfileTest : public engine::testing::EngineTest {

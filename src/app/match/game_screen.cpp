@@ -235,8 +235,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,
-          // The leagues, the races, the tournaments, the bonus score and the free coins come later.
-          .features = {},
+          // The leagues, the races, the tournaments and the bonus score come later.
+          .features = progress_.GetFreeCoins().SummaryFeatures(),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
                       .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
                       .towardsHome =

@@ -25,6 +25,7 @@ class UI_DominoesHomeScreen : public foundation::UI_HomeScreen {
                         foundation::UI_HomeScreen::Services services, HomeLayout layout,
                         widgets::UI_AnimatedResourceCounter& coinsCounter, Actions actions);
 
+  const HomeLayout& Layout() const { return layout_; }
   void OnOpened() override;
   void UISystem_OnStateWillTransition(foundation::UIStateBase* oldState, foundation::UIStateBase& newState) override;
 

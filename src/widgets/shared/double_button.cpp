@@ -37,7 +37,7 @@ void UI_DoubleButtonController::Deactivated() {
 void UI_DoubleButtonController::OnLoaded() {
   const bool ready = parts_.rewardedAds.IsReady();
   parts_.doubleButton.SetActive(ready);
-  if (parts_.arrange) parts_.arrange(ready);
+  Arrange(ready);
   auto* gray = parts_.grayButton;
   if (!gray) return;
   gray->GetNode().SetActive(false);

@@ -70,6 +70,14 @@ class UI_DoubleButtonController : public foundation::UIBehaviour_Component {
   virtual void OnLoaded();
   bool TimerActive() const { return isTimerActive_; }
   float Threshold() const { return threshold_; }
+  engine::Node& DoubleButton() const { return parts_.doubleButton; }
+  foundation::TL_RewardedAdsHandler& AdsSystem() const { return parts_.rewardedAds; }
+
+ protected:
+  // Lets the screen arrange its buttons around the double button, shown or not.
+  void Arrange(bool shown) const {
+    if (parts_.arrange) parts_.arrange(shown);
+  }
 
  private:
   engine::Task<> StartTimer();
