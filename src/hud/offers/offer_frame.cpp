@@ -31,11 +31,11 @@ engine::Task<> RunCountdown(Countdown countdown, engine::CancellationToken token
   while (Paused(countdown)) co_await engine::Delay(step, token);
 }
 
-void UI_OfferRewardedButton::GetReward() {
-  if (!reward_.canApply()) return;
-  reward_.resource.Award(1, reward_.source);
-  reward_.apply();
-  reward_.resource.TrySpend(1);
+void GrantOfferReward(const OfferReward& reward) {
+  if (!reward.canApply()) return;
+  reward.resource.Award(1, reward.source);
+  reward.apply();
+  reward.resource.TrySpend(1);
 }
 
 }  // namespace hud

@@ -63,14 +63,18 @@ struct OfferReward {
   std::function<void()> apply;
 };
 
+// The award, the advantage, then the spend of the same unit; nothing at all when the advantage can
+// no longer be given.
+void GrantOfferReward(const OfferReward& reward);
+
 // The rewarded button of an offer: asks for an ad on the offer's placement and applies the reward.
 class UI_OfferRewardedButton : public widgets::UI_DoubleButton {
  public:
   UI_OfferRewardedButton(foundation::RewardedAdsHandler& ads, std::string placement, OfferReward reward)
       : UI_DoubleButton(ads, [this] { GetReward(); }, std::move(placement)), reward_(std::move(reward)) {}
 
-  // Runs when the ad pays out: the award, the advantage, then the spend of the same unit.
-  void GetReward();
+  // Runs when the ad pays out.
+  void GetReward() { GrantOfferReward(reward_); }
 
  private:
   OfferReward reward_;
