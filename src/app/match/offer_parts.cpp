@@ -14,6 +14,7 @@ OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIContro
   BuildExtraOpponentDominoes(kit, slot);
   BuildSendBackToBoneyard(kit, slot);
   BuildStealPoints(kit, slot, hud);
+  BuildDestroyDomino(kit, slot, hud);
   offers_ = std::make_unique<hud::LevelOffers>(widgets_);
   hud.SetOffers(*offers_);
 }
@@ -62,6 +63,18 @@ void OfferParts::BuildStealPoints(widgets::Kit& kit, engine::Node& slot, hud::Le
       hud::OfferReward{NewResource("steal_points"), "steal_points_rewarded_ad", [&offer] { return offer.CanSteal(); },
                        [&offer] { offer.GetReward(); }});
   widgets_.stealPoints = &offer;
+}
+
+void OfferParts::BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud) {
+  auto& ads = services_.GetAds().rewarded;
+  auto layout = hud::BuildDestroyDominoPanel(kit, slot);
+  auto& offer = layout.panel.root.Add<hud::UI_DestroyDomino>(layout.panel, services_.Records().destroyDomino, ads, hud,
+                                                             kit.localizer);
+  layout.button.Add<hud::UI_OfferRewardedButton>(
+      ads, "destroy_domino",
+      hud::OfferReward{NewResource("destroy_domino"), "destroy_domino_rewarded_ad",
+                       [&offer] { return offer.CanDestroy(); }, [&offer] { offer.GetReward(); }});
+  widgets_.destroyDomino = &offer;
 }
 
 }  // namespace app

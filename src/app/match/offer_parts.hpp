@@ -27,6 +27,7 @@ class OfferParts {
   void BuildExtraOpponentDominoes(widgets::Kit& kit, engine::Node& slot);
   void BuildSendBackToBoneyard(widgets::Kit& kit, engine::Node& slot);
   void BuildStealPoints(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
+  void BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
 
   Services& services_;
   std::vector<std::unique_ptr<foundation::Resource>> resources_;

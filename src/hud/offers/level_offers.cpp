@@ -6,6 +6,7 @@ void LevelOffers::SetGameplay(match::GameplaySystem& gameplaySystem) {
   if (auto* offer = widgets_.extraOpponentDominoes) offer->SetGameplay(gameplaySystem);
   if (auto* offer = widgets_.sendBackToBoneyard) offer->SetGameplay(gameplaySystem);
   if (auto* offer = widgets_.stealPoints) offer->SetGameplay(gameplaySystem);
+  if (auto* offer = widgets_.destroyDomino) offer->SetGameplay(gameplaySystem);
 }
 
 void LevelOffers::ExtraOpponentDominoesCheckState() {
@@ -26,6 +27,11 @@ void LevelOffers::DisableSendBackToBoneyard(bool changeState) {
 
 engine::Task<bool> LevelOffers::StealPointsCheckState() {
   if (auto* offer = widgets_.stealPoints) co_return co_await offer->CheckState();
+  co_return false;
+}
+
+engine::Task<bool> LevelOffers::DestroyDominoCheckState() {
+  if (auto* offer = widgets_.destroyDomino) co_return co_await offer->CheckState();
   co_return false;
 }
 

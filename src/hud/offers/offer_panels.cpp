@@ -120,4 +120,36 @@ StealPointsLayout BuildStealPointsPanel(widgets::Kit& kit, engine::Node& parent)
           button.node};
 }
 
+// Above the hand, which keeps its place at the bottom of the screen.
+constexpr float kHandBand = 590;
+
+DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = Hidden(widgets::Add(parent, "destroy_domino_offer", Place::Fill()));
+  auto& dim = widgets::Fill(kit.textures, root, "dim", palette::kDim);
+  dim.raycastTarget = true;
+  dim.GetNode().Stretch({0, kHandBand, 0, 0});
+  auto& card = widgets::Add(root, "card_root", Place::Centre({0, 330}, {900, 840}));
+  widgets::Card(card, "card", Place::Fill());
+  widgets::Ribbon(kit, card, "destroy_domino_title", widgets::RibbonColor::Orange,
+                  Place::At({0.5f, 1}, {0, 60}, {760, 150}));
+  widgets::Picture(card, "icon", art::hud::hammer, Place::At({0.5f, 1}, {-250, -140}, {200, 200}));
+  auto& column = widgets::Add(card, "opponent", Place::At({0.5f, 1}, {170, -115}, {400, 400}));
+  auto portrait =
+      widgets::MakePortrait(column, "avatar", art::portraits::default_, Place::At({0.5f, 1}, {0, 0}, {170, 170}));
+  auto& current = widgets::Literal(kit, column, "current", "", Place::At({0.5f, 1}, {0, -190}, {240, 70}),
+                                   {.type = widgets::Type::Large, .color = palette::kInkSoft});
+  auto& line = widgets::Add(column, "line", Place::At({0.5f, 1}, {0, -270}, {200, 14}));
+  widgets::Picture(line, "fill", art::ui::progress_fill_green, Place::Fill());
+  auto& next = widgets::Literal(kit, column, "new", "", Place::At({0.5f, 1}, {0, -290}, {240, 80}),
+                                {.type = widgets::Type::Large, .color = palette::kWinText});
+  auto& text = widgets::Literal(kit, card, "text", "", Place::At({0.5f, 0}, {0, 244}, {800, 96}),
+                                {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
+  auto button =
+      AdButton(kit, card, "destroy_domino_accept", "destroy_domino_button", Place::At({0.5f, 0}, {0, 90}, {480, 140}));
+  auto& progress = CountdownBar(card, 900, 40);
+  auto& hammer = Hidden(widgets::Add(root, "hammer", Place{.size = {220, 220}, .pivot = {0.5f, 0.1f}}));
+  widgets::Picture(hammer, "picture", art::hud::hammer, Place::Fill());
+  return {{root, progress, portrait.picture, line, hammer, current, next, text}, button.node};
+}
+
 }  // namespace hud

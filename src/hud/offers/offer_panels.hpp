@@ -2,6 +2,7 @@
 // words, the orange rewarded button with the film icon and the countdown bar that runs out under it.
 #pragma once
 
+#include "hud/offers/destroy_domino.hpp"
 #include "hud/offers/extra_opponent_dominoes.hpp"
 #include "hud/offers/send_back_to_boneyard.hpp"
 #include "hud/offers/steal_points.hpp"
@@ -27,5 +28,12 @@ struct StealPointsLayout {
   engine::Node& button;
 };
 StealPointsLayout BuildStealPointsPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct DestroyDominoLayout {
+  DestroyDominoPanel panel;
+  engine::Node& button;
+};
+// The hand stays in view under the card, for the hammer to strike in it.
+DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& parent);
 
 }  // namespace hud
