@@ -63,12 +63,12 @@ ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& par
 }
 
 SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent) {
-  auto& root = CardRoot(parent, "send_back_offer", Place::Centre({0, -320}, {880, 350}));
+  auto& root = CardRoot(parent, "send_back_offer", Place::Centre({0, -345}, {880, 330}));
   widgets::Picture(root, "icon", art::hud::offer_send_back, Place::At({0, 0.5f}, {24, 12}, {170, 170}));
-  widgets::Text(kit, root, "text", "back_to_boneyard_text", Place::At({0, 1}, {210, -22}, {640, 110}),
+  widgets::Text(kit, root, "text", "back_to_boneyard_text", Place::At({0, 1}, {210, -18}, {640, 110}),
                 {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
   auto button =
-      AdButton(kit, root, "send_back_accept", "back_to_boneyard_button", Place::At({0.5f, 0}, {100, 66}, {400, 120}));
+      AdButton(kit, root, "send_back_accept", "back_to_boneyard_button", Place::At({0.5f, 0}, {100, 62}, {400, 120}));
   auto& progress = CountdownBar(root, 880, 26);
   return {{root, progress, root}, button.node};
 }
