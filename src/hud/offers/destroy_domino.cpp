@@ -169,6 +169,11 @@ engine::Task<> UI_DestroyDomino::PlayAnimation(engine::Handle<UI_DestroyDomino> 
   auto tile = offer->selectedTile_;
   auto& tiles = game.TilesController();
   offer->isAnimationPlaying_ = true;
+  // The ad pays before it has gone: the player is to see what was paid for.
+  while (offer->rewardedAdsHandler_.PauseTimers()) {
+    co_await engine::NextFrame(lifetime);
+    if (!self.Get()) co_return;
+  }
   auto& hammer = offer->panel_.hammer;
   const glm::vec3 at = tiles.WorldPosition(tile);
   hammer.SetActive(true);

@@ -119,6 +119,11 @@ engine::Task<> UI_StealPoints::Steal(engine::Handle<UI_StealPoints> self) {
   const auto lifetime = offer->LifetimeToken();
   const int stolen = offer->config_.Value().points_stolen;
   offer->isAnimationPlaying_ = true;
+  // The ad pays before it has gone: the player is to see what was paid for.
+  while (offer->rewardedAdsHandler_.PauseTimers()) {
+    co_await engine::NextFrame(lifetime);
+    if (!self.Get()) co_return;
+  }
   game.Bot().RemovePoints(stolen);
   game.Human().AddPoints(stolen);
   auto& hud = offer->hud_;
