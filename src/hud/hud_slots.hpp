@@ -12,7 +12,31 @@
 
 namespace hud {
 
-enum class EPowerup { None, Hints, ChangeDomino, ShowDominoes, RemoveDomino, ReDraw, LuckyDraw };
+// The power-ups and the in-round offers; their names go into placements, sources and analytics.
+enum class EPowerup {
+  None = 0,
+  LuckyDraw = 1,
+  ChangeDomino = 2,
+  RedrawDominoes = 3,
+  RemoveDomino = 4,
+  Hints = 5,
+  ExtraTime = 6,
+  ShowDominoes = 7,
+  BonusScore = 8,
+  StealPoints = 9,
+  GiveDominoes = 10,
+  GoldenTile = 11,
+  DestroyDomino = 12,
+  BackToBoneyard = 13,
+};
+
+constexpr std::string_view PowerupName(EPowerup powerup) {
+  constexpr std::string_view kNames[] = {"None",          "LuckyDraw",     "ChangeDomino", "RedrawDominoes",
+                                         "RemoveDomino",  "Hints",         "ExtraTime",    "ShowDominoes",
+                                         "BonusScore",    "StealPoints",   "GiveDominoes", "GoldenTile",
+                                         "DestroyDomino", "BackToBoneyard"};
+  return kNames[static_cast<int>(powerup)];
+}
 
 // The calls back into the running match.
 class GameplayHooks {

@@ -366,6 +366,7 @@ json Driver::WaitFor(const Args& given) {
 //        variable KEY above N |
 //        event NAME (among the events since they were last taken, which it takes) |
 //        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value) |
+//        no_event NAME (none among the events since they were last taken, which it takes) |
 //        profile FIELD VALUE | profile FIELD above VALUE
 json Driver::ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value) {
   auto events = app_.TakeEvents();
@@ -389,6 +390,11 @@ json Driver::Expect(const Args& given) {
     return found ? Ok() : Fail("no event " + args[1] + " since events were last taken");
   }
   if (args.size() == 4 && args[0] == "event") return ExpectEventParameter(args[1], args[2], args[3]);
+  if (args.size() == 2 && args[0] == "no_event") {
+    auto events = app_.TakeEvents();
+    bool found = std::ranges::any_of(events, [&](const json& e) { return e.value("name", "") == args[1]; });
+    return found ? Fail("event " + args[1] + " since events were last taken") : Ok();
+  }
   if ((args.size() == 3 || args.size() == 4) && args[0] == "profile") return ExpectProfile(args);
   if (args.size() == 4 && args[0] == "variable" && args[2] == "above") {
     auto text = app_.VariableText(args[1]);

@@ -93,18 +93,28 @@ json Driver::Play(const Args& args) {
 }
 
 // `play_until STATE tap|drag [SECONDS]`: plays as `play` does until the UI state is STATE, and fails
-// when the match ends or the time runs out first.
+// when the match ends or the time runs out first. `play_until control NAME tap|drag [SECONDS]` plays
+// until a touch would reach the control NAME.
 json Driver::PlayUntil(const Args& args) {
-  if (args.size() < 2 || args.size() > 3 || (args[1] != "tap" && args[1] != "drag")) {
-    return Fail("usage: play_until STATE tap|drag [SECONDS]");
+  const bool byControl = !args.empty() && args[0] == "control";
+  const Args rest = byControl ? Args(args.begin() + 1, args.end()) : args;
+  if (rest.size() < 2 || rest.size() > 3 || (rest[1] != "tap" && rest[1] != "drag")) {
+    return Fail("usage: play_until [control] STATE|NAME tap|drag [SECONDS]");
   }
   double seconds = kDefaultSeconds;
-  if (args.size() == 3 && !ToNumber(args[2], seconds)) return Fail("usage: play_until STATE tap|drag [SECONDS]");
-  for (double played = 0; played < seconds * 1000; played += kLookMs) {
-    if (app_.UiState() == args[0]) return Ok();
-    if (auto end = PlayStep(args[1] == "drag")) return Fail(*end == "home" ? "the match ended first" : *end);
+  if (rest.size() == 3 && !ToNumber(rest[2], seconds)) {
+    return Fail("usage: play_until [control] STATE|NAME tap|drag [SECONDS]");
   }
-  return Fail("timed out playing until " + args[0]);
+  auto reached = [&] {
+    if (!byControl) return app_.UiState() == rest[0];
+    auto controls = app_.Controls();
+    return std::ranges::any_of(controls, [&](const app::ControlInfo& c) { return c.name == rest[0]; });
+  };
+  for (double played = 0; played < seconds * 1000; played += kLookMs) {
+    if (reached()) return Ok();
+    if (auto end = PlayStep(rest[1] == "drag")) return Fail(*end == "home" ? "the match ended first" : *end);
+  }
+  return Fail("timed out playing until " + rest[0]);
 }
 
 }  // namespace driver

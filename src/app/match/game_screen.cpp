@@ -4,6 +4,7 @@
 
 #include "app/match/match_report.hpp"
 #include "app/match/match_tutorial.hpp"
+#include "app/match/offer_parts.hpp"
 #include "app/match/photo_page.hpp"
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
@@ -88,6 +89,7 @@ struct GameScreen::Parts {
   hud::LevelUIController* hud = nullptr;
   shell::TutorialController* tutorial = nullptr;
   std::unique_ptr<hud::ContextMessagesController> messages;
+  std::unique_ptr<OfferParts> offers;
   std::unique_ptr<hud::DominoesSummaryController> summary;
   std::unique_ptr<opponents::EmojiHelper> emojiHelper;
   opponents::EmojiController* playerEmoji = nullptr;
@@ -198,6 +200,7 @@ void GameScreen::BuildHud(engine::Node& root) {
                                        .changeTable = [this] { DressTable().Detach(); }});
   parts_->messages = std::make_unique<hud::ContextMessagesController>(match.MessageTimes());
   parts_->messages->Init(*parts_->hud);
+  parts_->offers = std::make_unique<OfferParts>(services_, kit_, *parts_->hud);
   BuildEmoji();
 }
 
@@ -350,6 +353,7 @@ void GameScreen::BuildController(engine::Node& root) {
                              parts_->emoji = emoji.get();
                              return emoji;
                            }});
+  parts_->offers->SetGameplay(*parts_->gameplay);
   auto& scene = *parts_->scene;
   root.Add<match::DominoesInput>(match::TouchInputParts{engine.GetInput(), engine.GetClock(), camera_,
                                                         scene.pinchZoomObj, scene.pinchMoveObj, *parts_->gameplay,

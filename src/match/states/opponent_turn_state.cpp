@@ -39,6 +39,8 @@ engine::Task<> OpponentTurnState::Play() {
   game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.Tiles());
   if (game.IsOnlineMatch()) {
     co_await bot.SimulateMove(&game.SeatsBoard(), token);
+    // The hesitation ends quietly when the match is left, and the seat may be gone with it.
+    if (!IsCurrent()) co_return;
     auto& opponent = *bot.GetOpponentData();
     float think = game.Random().Range(opponent.MoveTimeMin(), opponent.MoveTimeMax());
     co_await engine::DelaySeconds(think, token);

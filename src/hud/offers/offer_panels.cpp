@@ -1,0 +1,155 @@
+#include "hud/offers/offer_panels.hpp"
+
+#include "art/sprites.hpp"
+#include "widgets/panels.hpp"
+#include "widgets/portrait.hpp"
+#include "widgets/type.hpp"
+
+namespace hud {
+
+namespace {
+using widgets::Place;
+namespace palette = widgets::palette;
+
+constexpr float kBarHeight = 34;
+constexpr float kBarInset = 40;
+
+engine::Node& Hidden(engine::Node& node) {
+  node.SetActive(false);
+  return node;
+}
+
+// The countdown under a card's content: a track whose fill runs out towards the left.
+engine::Image& CountdownBar(engine::Node& card, float width, float bottom) {
+  auto& track = widgets::Picture(card, "countdown", art::ui::progress_track,
+                                 Place::At({0.5f, 0}, {0, bottom}, {width - 2 * kBarInset, kBarHeight}));
+  auto& fill = widgets::Picture(track.GetNode(), "fill", art::ui::progress_fill_orange, Place::Fill({4, 4, 4, 4}));
+  fill.mode = engine::Image::Mode::Filled;
+  fill.origin = engine::Image::Origin::Left;
+  return fill;
+}
+
+widgets::GameButton AdButton(widgets::Kit& kit, engine::Node& parent, std::string name, std::string label,
+                             const Place& place) {
+  return widgets::MakeButton(kit, parent,
+                             {.name = std::move(name),
+                              .label = std::move(label),
+                              .color = widgets::ButtonColor::Orange,
+                              .place = place,
+                              .icon = art::ui::icon_film});
+}
+
+engine::Node& CardRoot(engine::Node& parent, std::string name, const Place& place) {
+  auto& root = Hidden(widgets::Add(parent, std::move(name), place));
+  widgets::Card(root, "card", Place::Fill());
+  return root;
+}
+}  // namespace
+
+ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = CardRoot(parent, "give_dominoes_offer", Place::Centre({0, 300}, {880, 330}));
+  widgets::Picture(root, "icon", art::hud::offer_give, Place::At({0, 0.5f}, {24, 16}, {180, 180}));
+  widgets::Text(kit, root, "title", "give_dominoes_title", Place::At({0, 1}, {220, -34}, {620, 60}),
+                {.type = widgets::Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
+  auto& amount = widgets::Literal(kit, root, "amount", "+2", Place::At({0, 1}, {220, -104}, {110, 90}),
+                                  {.type = widgets::Type::Large, .color = palette::kWinText});
+  auto& bones = widgets::Literal(
+      kit, root, "bones", "", Place::At({0, 1}, {336, -120}, {200, 60}),
+      {.type = widgets::Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
+  auto button =
+      AdButton(kit, root, "give_dominoes_accept", "give_dominoes_button", Place::At({1, 0}, {-28, 72}, {280, 120}));
+  auto& progress = CountdownBar(root, 880, 28);
+  return {{root, progress, bones, amount, root}, button.node};
+}
+
+SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = CardRoot(parent, "send_back_offer", Place::Centre({0, -345}, {880, 330}));
+  widgets::Picture(root, "icon", art::hud::offer_send_back, Place::At({0, 0.5f}, {24, 12}, {170, 170}));
+  widgets::Text(kit, root, "text", "back_to_boneyard_text", Place::At({0, 1}, {210, -18}, {640, 110}),
+                {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
+  auto button =
+      AdButton(kit, root, "send_back_accept", "back_to_boneyard_button", Place::At({0.5f, 0}, {100, 62}, {400, 120}));
+  auto& progress = CountdownBar(root, 880, 26);
+  return {{root, progress, root}, button.node};
+}
+
+namespace {
+struct ScoreSide {
+  engine::Image& avatar;
+  engine::Label& current;
+  engine::Label& next;
+  engine::Node& line;
+};
+
+// One player's column: the avatar, the round score now, the line it grows along and the new score.
+ScoreSide Side(widgets::Kit& kit, engine::Node& card, std::string name, float x) {
+  auto& column = widgets::Add(card, std::move(name), Place::At({0.5f, 1}, {x, -150}, {320, 420}));
+  auto portrait =
+      widgets::MakePortrait(column, "avatar", art::portraits::default_, Place::At({0.5f, 1}, {0, 0}, {170, 170}));
+  auto& avatar = portrait.picture;
+  auto& current = widgets::Literal(kit, column, "current", "", Place::At({0.5f, 1}, {0, -190}, {240, 70}),
+                                   {.type = widgets::Type::Large, .color = palette::kInkSoft});
+  auto& line = widgets::Add(column, "line", Place::At({0.5f, 1}, {0, -270}, {200, 14}));
+  widgets::Picture(line, "fill", art::ui::progress_fill_green, Place::Fill());
+  auto& next = widgets::Literal(kit, column, "new", "", Place::At({0.5f, 1}, {0, -300}, {240, 90}),
+                                {.type = widgets::Type::Large, .color = palette::kWinText});
+  return {avatar, current, next, line};
+}
+}  // namespace
+
+StealPointsLayout BuildStealPointsPanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = Hidden(widgets::Add(parent, "steal_points_offer", Place::Fill()));
+  widgets::Fill(kit.textures, root, "dim", palette::kDim).raycastTarget = true;
+  auto& card = widgets::Add(root, "card_root", Place::Centre({0, 0}, {900, 900}));
+  widgets::Card(card, "card", Place::Fill());
+  widgets::Ribbon(kit, card, "steal_points_title", widgets::RibbonColor::Orange,
+                  Place::At({0.5f, 1}, {0, 60}, {760, 150}));
+  auto& icon = widgets::Picture(card, "icon", art::hud::offer_steal, Place::At({0.5f, 1}, {0, -150}, {170, 170}));
+  auto& big = widgets::Literal(kit, icon.GetNode(), "points", "", Place::Centre({0, -110}, {200, 80}),
+                               {.type = widgets::Type::Large, .color = palette::kWinText});
+  auto player = Side(kit, card, "player", -250);
+  auto opponent = Side(kit, card, "opponent", 250);
+  opponent.next.SetColor(widgets::palette::kRed.bottom);
+  auto& text = widgets::Literal(kit, card, "text", "", Place::At({0.5f, 0}, {0, 250}, {780, 100}),
+                                {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
+  auto button =
+      AdButton(kit, card, "steal_points_accept", "steal_points_button", Place::At({0.5f, 0}, {0, 90}, {480, 140}));
+  auto& progress = CountdownBar(card, 900, 40);
+  return {{root, big, opponent.current, opponent.next, player.current, player.next, text, *button.label, player.avatar,
+           opponent.avatar, opponent.line, player.line, progress},
+          button.node};
+}
+
+// Above the hand, which keeps its place at the bottom of the screen.
+constexpr float kHandBand = 590;
+
+DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = Hidden(widgets::Add(parent, "destroy_domino_offer", Place::Fill()));
+  auto& dim = widgets::Fill(kit.textures, root, "dim", palette::kDim);
+  dim.raycastTarget = true;
+  dim.GetNode().Stretch({0, kHandBand, 0, 0});
+  auto& card = widgets::Add(root, "card_root", Place::Centre({0, 330}, {900, 840}));
+  widgets::Card(card, "card", Place::Fill());
+  widgets::Ribbon(kit, card, "destroy_domino_title", widgets::RibbonColor::Orange,
+                  Place::At({0.5f, 1}, {0, 60}, {760, 150}));
+  widgets::Picture(card, "icon", art::hud::hammer, Place::At({0.5f, 1}, {-250, -140}, {200, 200}));
+  auto& column = widgets::Add(card, "opponent", Place::At({0.5f, 1}, {170, -115}, {400, 400}));
+  auto portrait =
+      widgets::MakePortrait(column, "avatar", art::portraits::default_, Place::At({0.5f, 1}, {0, 0}, {170, 170}));
+  auto& current = widgets::Literal(kit, column, "current", "", Place::At({0.5f, 1}, {0, -190}, {240, 70}),
+                                   {.type = widgets::Type::Large, .color = palette::kInkSoft});
+  auto& line = widgets::Add(column, "line", Place::At({0.5f, 1}, {0, -270}, {200, 14}));
+  widgets::Picture(line, "fill", art::ui::progress_fill_green, Place::Fill());
+  auto& next = widgets::Literal(kit, column, "new", "", Place::At({0.5f, 1}, {0, -290}, {240, 80}),
+                                {.type = widgets::Type::Large, .color = palette::kWinText});
+  auto& text = widgets::Literal(kit, card, "text", "", Place::At({0.5f, 0}, {0, 244}, {800, 96}),
+                                {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
+  auto button =
+      AdButton(kit, card, "destroy_domino_accept", "destroy_domino_button", Place::At({0.5f, 0}, {0, 90}, {480, 140}));
+  auto& progress = CountdownBar(card, 900, 40);
+  auto& hammer = Hidden(widgets::Add(root, "hammer", Place{.size = {220, 220}, .pivot = {0.5f, 0.1f}}));
+  widgets::Picture(hammer, "picture", art::hud::hammer, Place::Fill());
+  return {{root, progress, portrait.picture, line, hammer, current, next, text}, button.node};
+}
+
+}  // namespace hud

@@ -1,0 +1,39 @@
+// The offers' panels as pictures: each a cream card on the HUD with the offer's own picture, its
+// words, the orange rewarded button with the film icon and the countdown bar that runs out under it.
+#pragma once
+
+#include "hud/offers/destroy_domino.hpp"
+#include "hud/offers/extra_opponent_dominoes.hpp"
+#include "hud/offers/send_back_to_boneyard.hpp"
+#include "hud/offers/steal_points.hpp"
+#include "widgets/buttons.hpp"
+#include "widgets/kit.hpp"
+
+namespace hud {
+
+struct ExtraDominoesLayout {
+  ExtraDominoesPanel panel;
+  engine::Node& button;
+};
+ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct SendBackLayout {
+  SendBackPanel panel;
+  engine::Node& button;
+};
+SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct StealPointsLayout {
+  StealPointsPanel panel;
+  engine::Node& button;
+};
+StealPointsLayout BuildStealPointsPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct DestroyDominoLayout {
+  DestroyDominoPanel panel;
+  engine::Node& button;
+};
+// The hand stays in view under the card, for the hammer to strike in it.
+DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& parent);
+
+}  // namespace hud
