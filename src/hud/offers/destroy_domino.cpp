@@ -44,7 +44,11 @@ UI_DestroyDomino::UI_DestroyDomino(DestroyDominoPanel panel,
                                    const foundation::DestroyDominoVariable_Configurable& config,
                                    foundation::RewardedAdsHandler& rewardedAdsHandler, LevelUIController& hud,
                                    const foundation::Localizer* localizer)
-    : panel_(panel), config_(config), rewardedAdsHandler_(rewardedAdsHandler), hud_(hud), localizer_(localizer) {}
+    : RoundEndOffer(panel.root, panel.progress, rewardedAdsHandler, EPowerup::DestroyDomino),
+      panel_(panel),
+      config_(config),
+      hud_(hud),
+      localizer_(localizer) {}
 
 int UI_DestroyDomino::HandScore() const {
   auto& game = *gameplaySystem_;
@@ -71,10 +75,8 @@ engine::Task<bool> UI_DestroyDomino::Show(engine::Handle<UI_DestroyDomino> self,
   auto& game = *offer->gameplaySystem_;
   const auto match = game.Token();
   const auto lifetime = offer->LifetimeToken();
-  offer->isAnimationPlaying_ = false;
-  offer->rewarded_ = false;
   ++game.CurrentGameplaySettings().DestroyDominoUsed;
-  StartTimer(self, offer->config_.Value().timer_active_seconds, match).Detach();
+  offer->BeginShowing(offer->config_.Value().timer_active_seconds);
   offer->CreateTiles();
   offer->SelectTile();
   offer->Prepare(score);
@@ -85,11 +87,7 @@ engine::Task<bool> UI_DestroyDomino::Show(engine::Handle<UI_DestroyDomino> self,
   engine::tween::ScaleLocal(panel.opponentPointsLine, glm::vec3(1), kLineGrow);
   co_await engine::Delay(kBeforeNewScore, lifetime);
   engine::tween::ScaleLocal(panel.opponentNewScore.GetNode(), glm::vec3(1), kNewScorePop);
-  // Leaving the match takes the panel away with it.
-  while (self.Get() && self->Shown()) {
-    if (match.IsCancelled()) self->panel_.root.SetActive(false);
-    co_await engine::NextFrame(lifetime);
-  }
+  co_await WhileShown(self, match, lifetime);
   co_await engine::Delay(kAfterClose, lifetime);
   co_return true;
 }
@@ -140,25 +138,8 @@ void UI_DestroyDomino::Prepare(int score) {
   panel_.opponentNewScore.SetPlainText(Plus(score - rank));
 }
 
-engine::Task<> UI_DestroyDomino::StartTimer(engine::Handle<UI_DestroyDomino> self, float seconds,
-                                            engine::CancellationToken token) {
-  auto* offer = self.Get();
-  co_await RunCountdown({.spec = {.seconds = seconds, .waitFirstFrame = true, .honoursPause = true},
-                         .progress = engine::Handle<engine::Image>(&offer->panel_.progress),
-                         .shown = [self] { return self.Get() && self.Get()->Shown(); },
-                         .paused = [&ads = offer->rewardedAdsHandler_] { return ads.PauseTimers(); },
-                         .audio = &offer->gameplaySystem_->AudioController()},
-                        token);
-  if (auto* live = self.Get()) live->Skip();
-}
-
-void UI_DestroyDomino::Skip() {
-  if (!isAnimationPlaying_) panel_.root.SetActive(false);
-}
-
 void UI_DestroyDomino::GetReward() {
-  rewarded_ = true;
-  gameplaySystem_->AnalyticsHandler().SendPowerupUsedEvent(PowerupName(EPowerup::DestroyDomino));
+  TakeReward();
   PlayAnimation(engine::Handle<UI_DestroyDomino>(this)).Detach();
 }
 
@@ -170,10 +151,7 @@ engine::Task<> UI_DestroyDomino::PlayAnimation(engine::Handle<UI_DestroyDomino> 
   auto& tiles = game.TilesController();
   offer->isAnimationPlaying_ = true;
   // The ad pays before it has gone: the player is to see what was paid for.
-  while (offer->rewardedAdsHandler_.PauseTimers()) {
-    co_await engine::NextFrame(lifetime);
-    if (!self.Get()) co_return;
-  }
+  if (!co_await AfterTheAd(self, lifetime)) co_return;
   auto& hammer = offer->panel_.hammer;
   const glm::vec3 at = tiles.WorldPosition(tile);
   hammer.SetActive(true);

@@ -9,7 +9,7 @@
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/remote/records.hpp"
-#include "foundation/ui/ui_behaviour.hpp"
+#include "hud/offers/round_end_offer.hpp"
 #include "rules/tile_value.hpp"
 
 namespace match {
@@ -31,7 +31,7 @@ struct DestroyDominoPanel {
   engine::Label& destroyDominoText;
 };
 
-class UI_DestroyDomino : public foundation::UIBehaviour_Component {
+class UI_DestroyDomino : public RoundEndOffer {
  public:
   static constexpr int kDominoBonus = 10;
 
@@ -39,23 +39,18 @@ class UI_DestroyDomino : public foundation::UIBehaviour_Component {
                    foundation::RewardedAdsHandler& rewardedAdsHandler, LevelUIController& hud,
                    const foundation::Localizer* localizer);
 
-  void SetGameplay(match::GameplaySystem& gameplaySystem) { gameplaySystem_ = &gameplaySystem; }
   // Shows the offer when it is due and completes once the panel has closed: true when it showed.
   engine::Task<bool> CheckState();
-  void Skip();
-  bool Shown() const { return panel_.root.ActiveSelf(); }
   // What the opponent scored from the player's hand this round: its pips, and the domino bonus
   // when the opponent went out with the bonus on.
   int HandScore() const;
 
   // One strike per showing, while the panel is up.
-  bool CanDestroy() const { return Shown() && !rewarded_ && !isAnimationPlaying_ && selectedTile_; }
+  bool CanDestroy() const { return Rewardable() && selectedTile_; }
   void GetReward();
 
  private:
   static engine::Task<bool> Show(engine::Handle<UI_DestroyDomino> self, int score);
-  static engine::Task<> StartTimer(engine::Handle<UI_DestroyDomino> self, float seconds,
-                                   engine::CancellationToken token);
   static engine::Task<> PlayAnimation(engine::Handle<UI_DestroyDomino> self);
   void CreateTiles();
   void SelectTile();
@@ -63,13 +58,9 @@ class UI_DestroyDomino : public foundation::UIBehaviour_Component {
 
   DestroyDominoPanel panel_;
   const foundation::DestroyDominoVariable_Configurable& config_;
-  foundation::RewardedAdsHandler& rewardedAdsHandler_;
   LevelUIController& hud_;
   const foundation::Localizer* localizer_;
-  match::GameplaySystem* gameplaySystem_ = nullptr;
   rules::TileRef selectedTile_;
-  bool isAnimationPlaying_ = false;
-  bool rewarded_ = false;
 };
 
 }  // namespace hud

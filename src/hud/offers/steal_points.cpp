@@ -30,7 +30,11 @@ std::string Plus(int points) { return "+" + std::to_string(points); }
 UI_StealPoints::UI_StealPoints(StealPointsPanel panel, const foundation::StealPointsVariable_Configurable& config,
                                foundation::RewardedAdsHandler& rewardedAdsHandler, LevelUIController& hud,
                                const foundation::Localizer* localizer)
-    : panel_(panel), config_(config), rewardedAdsHandler_(rewardedAdsHandler), hud_(hud), localizer_(localizer) {}
+    : RoundEndOffer(panel.root, panel.progress, rewardedAdsHandler, EPowerup::StealPoints),
+      panel_(panel),
+      config_(config),
+      hud_(hud),
+      localizer_(localizer) {}
 
 engine::Task<bool> UI_StealPoints::CheckState() {
   const auto& config = config_.Value();
@@ -47,9 +51,7 @@ engine::Task<bool> UI_StealPoints::Show(engine::Handle<UI_StealPoints> self, int
   auto& game = *offer->gameplaySystem_;
   const auto match = game.Token();
   const auto lifetime = offer->LifetimeToken();
-  offer->isAnimationPlaying_ = false;
-  offer->rewarded_ = false;
-  StartTimer(self, offer->config_.Value().timer_active_seconds, match).Detach();
+  offer->BeginShowing(offer->config_.Value().timer_active_seconds);
   offer->Prepare(opponentPoints, playerPoints);
   auto& panel = offer->panel_;
   panel.root.SetActive(true);
@@ -60,11 +62,7 @@ engine::Task<bool> UI_StealPoints::Show(engine::Handle<UI_StealPoints> self, int
   co_await engine::Delay(kBeforeNewScores, lifetime);
   engine::tween::ScaleLocal(panel.opponentNewScore.GetNode(), glm::vec3(1), kNewScoresPop);
   engine::tween::ScaleLocal(panel.playerNewScore.GetNode(), glm::vec3(1), kNewScoresPop);
-  // Leaving the match takes the panel away with it.
-  while (self.Get() && self->Shown()) {
-    if (match.IsCancelled()) self->panel_.root.SetActive(false);
-    co_await engine::NextFrame(lifetime);
-  }
+  co_await WhileShown(self, match, lifetime);
   co_await engine::Delay(kAfterClose, lifetime);
   co_return true;
 }
@@ -91,25 +89,8 @@ void UI_StealPoints::Prepare(int opponentPoints, int playerPoints) {
   panel_.playerNewScore.SetPlainText(Plus(playerPoints + stolen));
 }
 
-engine::Task<> UI_StealPoints::StartTimer(engine::Handle<UI_StealPoints> self, float seconds,
-                                          engine::CancellationToken token) {
-  auto* offer = self.Get();
-  co_await RunCountdown({.spec = {.seconds = seconds, .waitFirstFrame = true, .honoursPause = true},
-                         .progress = engine::Handle<engine::Image>(&offer->panel_.progress),
-                         .shown = [self] { return self.Get() && self.Get()->Shown(); },
-                         .paused = [&ads = offer->rewardedAdsHandler_] { return ads.PauseTimers(); },
-                         .audio = &offer->gameplaySystem_->AudioController()},
-                        token);
-  if (auto* live = self.Get()) live->Skip();
-}
-
-void UI_StealPoints::Skip() {
-  if (!isAnimationPlaying_) panel_.root.SetActive(false);
-}
-
 void UI_StealPoints::GetReward() {
-  rewarded_ = true;
-  gameplaySystem_->AnalyticsHandler().SendPowerupUsedEvent(PowerupName(EPowerup::StealPoints));
+  TakeReward();
   Steal(engine::Handle<UI_StealPoints>(this)).Detach();
 }
 
@@ -120,10 +101,7 @@ engine::Task<> UI_StealPoints::Steal(engine::Handle<UI_StealPoints> self) {
   const int stolen = offer->config_.Value().points_stolen;
   offer->isAnimationPlaying_ = true;
   // The ad pays before it has gone: the player is to see what was paid for.
-  while (offer->rewardedAdsHandler_.PauseTimers()) {
-    co_await engine::NextFrame(lifetime);
-    if (!self.Get()) co_return;
-  }
+  if (!co_await AfterTheAd(self, lifetime)) co_return;
   game.Bot().RemovePoints(stolen);
   game.Human().AddPoints(stolen);
   auto& hud = offer->hud_;

@@ -8,7 +8,7 @@
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/remote/records.hpp"
-#include "foundation/ui/ui_behaviour.hpp"
+#include "hud/offers/round_end_offer.hpp"
 
 namespace match {
 class GameplaySystem;
@@ -34,36 +34,28 @@ struct StealPointsPanel {
   engine::Image& progress;
 };
 
-class UI_StealPoints : public foundation::UIBehaviour_Component {
+class UI_StealPoints : public RoundEndOffer {
  public:
   UI_StealPoints(StealPointsPanel panel, const foundation::StealPointsVariable_Configurable& config,
                  foundation::RewardedAdsHandler& rewardedAdsHandler, LevelUIController& hud,
                  const foundation::Localizer* localizer);
 
-  void SetGameplay(match::GameplaySystem& gameplaySystem) { gameplaySystem_ = &gameplaySystem; }
   // Shows the offer when it is due and completes once the panel has closed: true when it showed.
   engine::Task<bool> CheckState();
-  void Skip();
-  bool Shown() const { return panel_.root.ActiveSelf(); }
 
   // One steal per showing, while the panel is up.
-  bool CanSteal() const { return Shown() && !rewarded_ && !isAnimationPlaying_; }
+  bool CanSteal() const { return Rewardable(); }
   void GetReward();
 
  private:
   static engine::Task<bool> Show(engine::Handle<UI_StealPoints> self, int opponentPoints, int playerPoints);
-  static engine::Task<> StartTimer(engine::Handle<UI_StealPoints> self, float seconds, engine::CancellationToken token);
   static engine::Task<> Steal(engine::Handle<UI_StealPoints> self);
   void Prepare(int opponentPoints, int playerPoints);
 
   StealPointsPanel panel_;
   const foundation::StealPointsVariable_Configurable& config_;
-  foundation::RewardedAdsHandler& rewardedAdsHandler_;
   LevelUIController& hud_;
   const foundation::Localizer* localizer_;
-  match::GameplaySystem* gameplaySystem_ = nullptr;
-  bool isAnimationPlaying_ = false;
-  bool rewarded_ = false;
 };
 
 }  // namespace hud
