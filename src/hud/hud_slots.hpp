@@ -8,11 +8,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/task/task.hpp"
+#include "match/powerup.hpp"
 #include "rules/tile_value.hpp"
 
 namespace hud {
 
-enum class EPowerup { None, Hints, ChangeDomino, ShowDominoes, RemoveDomino, ReDraw, LuckyDraw };
+using match::EPowerup;
 
 // The calls back into the running match.
 class GameplayHooks {
@@ -40,6 +41,11 @@ class PowerupBar {
   virtual void AdditionalTutorialStep(EPowerup, glm::vec3) {}
   virtual void DisableController() {}
   virtual void RefreshLuckyDrawHighCPM(bool) {}
+  // The lucky-draw button has just come up in the boneyard.
+  virtual void LuckyDrawShown() {}
+  virtual bool IsChangeDominoStep2TutorialCompleted() const { return true; }
+  virtual engine::Task<> ShowRemoveTileHandAnimation(glm::vec3) { co_return; }
+  virtual void ShowDominoesPowerupEffect(glm::vec3) {}
 };
 
 // The rewarded offers that may come up during a round and at its end.
