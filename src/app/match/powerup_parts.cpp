@@ -29,7 +29,7 @@ PowerupParts::PowerupParts(Services& services, widgets::Kit& kit)
   using profile::Stock;
   controller_ = std::make_unique<hud::PowerupsController>(hud::PowerupsController::Parts{
       .adsHandler = services.GetAds().rewarded,
-      .adNotLoaded = &adNotLoaded_,
+      .adNotLoaded = [this] { adNotLoaded_.Activate(); },
       .stocks = {&inventory.Get(Stock::LuckyDraw), &inventory.Get(Stock::ChangeDomino),
                  &inventory.Get(Stock::RedrawDominoes), &inventory.Get(Stock::RemoveDomino),
                  &inventory.Get(Stock::Hints), &inventory.ExtraTime(), &inventory.Get(Stock::ShowDominoes)},

@@ -71,7 +71,7 @@ void PowerupsController::ShowRewardAd(EPowerup powerup, bool highCPM, std::funct
       Placement(powerup), [this, powerup, highCPM, afterUse] { PowerupUsed(powerup, highCPM, afterUse); },
       [] { engine::log::Info("Powerups", "No reward"); },
       [this] {
-        if (parts_.adNotLoaded) parts_.adNotLoaded->Activate();
+        if (parts_.adNotLoaded) parts_.adNotLoaded();
       });
 }
 

@@ -13,7 +13,6 @@
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/resource.hpp"
-#include "foundation/ui/ui_state.hpp"
 #include "match/powerup.hpp"
 
 namespace hud {
@@ -38,7 +37,8 @@ class PowerupsController {
 
   struct Parts {
     foundation::RewardedAdsHandler& adsHandler;
-    foundation::UIStateBase* adNotLoaded = nullptr;
+    // Opens the popup that tells the player no ad could be had.
+    std::function<void()> adNotLoaded;
     Stocks stocks{};
     RewardedOnly rewardedOnlyPowerups{};
   };
