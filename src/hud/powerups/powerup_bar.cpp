@@ -14,6 +14,8 @@ constexpr float kHandHold = 0.3f;
 constexpr auto kHandDone = std::chrono::milliseconds(250);
 // The hand comes from below and to the left of the tile, in world units.
 constexpr glm::vec3 kHandFrom{-1.3f, -1.3f, 0};
+// Just shorter than the wait before the tile turns.
+constexpr float kEyeFlight = 0.55f;
 }  // namespace
 
 void UI_HighCPMHandler::Refresh(bool allowHighCPM) {
@@ -167,6 +169,24 @@ engine::Task<> UI_PowerupController::ShowRemoveTileHandAnimation(glm::vec3 tileP
   engine::tween::GroupAlpha(hand, 1, kHandFade);
   engine::tween::GroupAlpha(hand, 0, kHandFade).Delay(kHandHold).OnComplete([&hand] { hand.SetActive(false); });
   co_await engine::Delay(kHandDone);
+}
+
+}  // namespace hud
+
+namespace hud {
+
+void UI_PowerupController::ShowDominoesPowerupEffect(glm::vec3 targetPos) {
+  auto& eye = buttons_.showEffect;
+  engine::TweenSystem::Current().Kill(eye);
+  const glm::vec3 start = ShowDominoesPowerupPos();
+  eye.SetActive(true);
+  eye.SetGroupAlpha(1);
+  eye.SetWorldPosition({start.x, start.y, targetPos.z - 1});
+  eye.SetLocalScale(glm::vec3(0.6f));
+  engine::tween::MoveWorld(eye, {targetPos.x, targetPos.y, targetPos.z - 1}, kEyeFlight)
+      .SetEase(engine::Ease::InOutSine);
+  engine::tween::ScaleLocal(eye, glm::vec3(1.2f), kEyeFlight);
+  engine::tween::GroupAlpha(eye, 0, kHandFade).Delay(kEyeFlight).OnComplete([&eye] { eye.SetActive(false); });
 }
 
 }  // namespace hud

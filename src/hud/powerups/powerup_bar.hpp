@@ -70,6 +70,8 @@ class UI_PowerupController : public engine::Component, public PowerupBar {
     UI_PowerupsUnlockPopup& unlockPopup;
     // The hand that shows which tile the remove-domino power-up takes.
     engine::Node& removeHand;
+    // The eye that flies from its key to each opponent tile that the look turns over.
+    engine::Node& showEffect;
   };
 
   UI_PowerupController(Parts parts, Buttons buttons);
@@ -89,6 +91,7 @@ class UI_PowerupController : public engine::Component, public PowerupBar {
   void LuckyDrawShown() override;
   bool IsChangeDominoStep2TutorialCompleted() const override { return parts_.changeDominoStep2Tutorial.Value(); }
   engine::Task<> ShowRemoveTileHandAnimation(glm::vec3 tilePos) override;
+  void ShowDominoesPowerupEffect(glm::vec3 targetPos) override;
   glm::vec3 ShowDominoesPowerupPos() const { return buttons_.showDominoes.Position(); }
   int RedrawsLeftInRound() const { return redrawsLeftInRound_; }
 

@@ -82,6 +82,13 @@ engine::Node& RemoveHand(engine::Node& overlay) {
   hand.GetNode().SetActive(false);
   return hand.GetNode();
 }
+engine::Node& ShowEffect(engine::Node& overlay) {
+  auto& eye =
+      widgets::Picture(overlay, "show_dominoes_effect", art::rewards::show_dominoes, Place::Centre({0, 0}, {120, 120}));
+  eye.raycastTarget = false;
+  eye.GetNode().SetActive(false);
+  return eye.GetNode();
+}
 }  // namespace
 
 UI_PowerupController& BuildPowerupBar(const PowerupBarSpec& spec) {
@@ -115,7 +122,8 @@ UI_PowerupController& BuildPowerupBar(const PowerupBarSpec& spec) {
                                                                       .redrawHighCPM = redrawCpm,
                                                                       .luckyDrawHighCPM = luckyCpm,
                                                                       .unlockPopup = popup,
-                                                                      .removeHand = RemoveHand(spec.overlay)});
+                                                                      .removeHand = RemoveHand(spec.overlay),
+                                                                      .showEffect = ShowEffect(spec.overlay)});
 }
 
 }  // namespace hud
