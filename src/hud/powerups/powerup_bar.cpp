@@ -146,13 +146,15 @@ void UI_PowerupController::EnablePowerups() {
 }
 
 void UI_PowerupController::RefreshLuckyDrawHighCPM(bool allowHighCPM) {
+  buttons_.luckyDrawRoot.SetActive(IsEnabled(EPowerup::LuckyDraw));
   buttons_.luckyDraw.UpdateView();
   buttons_.luckyDrawHighCPM.Refresh(allowHighCPM);
 }
 
 void UI_PowerupController::LuckyDrawShown() {
   auto& button = buttons_.luckyDraw;
-  if (!IsUnlocked(EPowerup::LuckyDraw)) return;
+  buttons_.luckyDrawRoot.SetActive(IsEnabled(EPowerup::LuckyDraw));
+  if (!IsEnabled(EPowerup::LuckyDraw) || !IsUnlocked(EPowerup::LuckyDraw)) return;
   button.UpdateView();
   if (button.WaitingForUnlockTutorial) ShowUnlockBubble(button);
 }

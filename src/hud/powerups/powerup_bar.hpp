@@ -65,6 +65,8 @@ class UI_PowerupController : public engine::Component, public PowerupBar {
     // The redraw key and its well-paid form, which stand in for the row.
     engine::Node& redrawRoot;
     UI_PowerupAmountButton& luckyDraw;
+    // The lucky-draw key and its well-paid form, shown only while the power-up is switched on.
+    engine::Node& luckyDrawRoot;
     UI_HighCPMHandler& redrawHighCPM;
     UI_HighCPMHandler& luckyDrawHighCPM;
     UI_PowerupsUnlockPopup& unlockPopup;

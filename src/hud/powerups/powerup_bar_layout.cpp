@@ -119,6 +119,7 @@ UI_PowerupController& BuildPowerupBar(const PowerupBarSpec& spec) {
                                                                       .redraw = redraw,
                                                                       .redrawRoot = redrawHost,
                                                                       .luckyDraw = lucky,
+                                                                      .luckyDrawRoot = luckyHost,
                                                                       .redrawHighCPM = redrawCpm,
                                                                       .luckyDrawHighCPM = luckyCpm,
                                                                       .unlockPopup = popup,

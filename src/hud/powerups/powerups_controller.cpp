@@ -77,20 +77,21 @@ void PowerupsController::ShowRewardAd(EPowerup powerup, bool highCPM, std::funct
 
 void PowerupsController::PowerupUsed(EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
   engine::log::Info("Powerups", "Powerup used - {} {}", match::PowerupName(powerup), highCPM ? "True" : "False");
-  Apply(this, gameplaySystem_, powerup, highCPM, std::move(afterUse)).Detach();
+  Apply(&parts_.adsHandler, gameplaySystem_, powerup, highCPM, std::move(afterUse)).Detach();
 }
 
-engine::Task<> PowerupsController::Apply(PowerupsController* self, PowerupUser* user, EPowerup powerup, bool highCPM,
-                                         std::function<void()> afterUse) {
+engine::Task<> PowerupsController::Apply(engine::Handle<foundation::RewardedAdsHandler> ads, PowerupUser* user,
+                                         EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
   bool used = false;
   // Whatever happens to the power-up, the clocks that its ad paused run again.
   try {
     if (user) used = co_await user->UsePowerup(powerup, highCPM);
   } catch (...) {
-    self->parts_.adsHandler.ResumeTimers();
+    if (ads) ads->ResumeTimers();
     throw;
   }
-  self->parts_.adsHandler.ResumeTimers();
+  if (!ads) co_return;
+  ads->ResumeTimers();
   if (used && afterUse) afterUse();
 }
 

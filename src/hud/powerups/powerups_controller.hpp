@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/handle.hpp"
 #include "engine/task/task.hpp"
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/remote/configurable.hpp"
@@ -62,8 +63,9 @@ class PowerupsController {
 
  private:
   void ShowRewardAd(EPowerup powerup, bool highCPM, std::function<void()> afterUse);
-  static engine::Task<> Apply(PowerupsController* self, PowerupUser* user, EPowerup powerup, bool highCPM,
-                              std::function<void()> afterUse);
+  // The handler is held by a checked handle: a use still running when the app ends outlives it.
+  static engine::Task<> Apply(engine::Handle<foundation::RewardedAdsHandler> ads, PowerupUser* user, EPowerup powerup,
+                              bool highCPM, std::function<void()> afterUse);
 
   Parts parts_;
   PowerupUser* gameplaySystem_ = nullptr;
