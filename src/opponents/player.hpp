@@ -107,6 +107,8 @@ class Player : public board::Seat {
   rules::TileRef UseHintPowerup(rules::EMode mode, TilesController& tiles);
   void UseChangeDominoPowerup() { isWaitingForChangeDomino_ = true; }
   void CancelChangeDominoPowerup() { isWaitingForChangeDomino_ = false; }
+  // Takes only an ordinary tile of this hand, and only while the change waits; anything else is
+  // ignored and the change goes on waiting.
   void SelectTileToChange(rules::TileRef tile);
   void DropTile();
 

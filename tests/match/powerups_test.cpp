@@ -102,5 +102,15 @@ TEST_F(PowerupsTest, ShowDominoesRevealsTheFirstAndLastOfTheOpponentsTiles) {
   EXPECT_EQ(ui.Count("EnablePowerups"), 2);
 }
 
+TEST_F(PowerupsTest, NoRedrawWhileTheHandHoldsTheGoldenTileWhichNeverGoesToTheBoneyard) {
+  StartTurn({{6, 6}, {1, 2}}, {{0, 3}});
+  EXPECT_TRUE(gameplay->CanUsePowerup(EPowerup::RedrawDominoes));
+  Human().AddTilesToHand({rules::MakeGoldenTile()});
+  EXPECT_FALSE(gameplay->CanUsePowerup(EPowerup::RedrawDominoes));
+  EXPECT_FALSE(Use(EPowerup::RedrawDominoes));
+  EXPECT_EQ(Reported(EPowerup::RedrawDominoes), 0);
+  for (const auto& tile : gameplay->Deck().GetTiles()) EXPECT_FALSE(tile->IsGolden());
+}
+
 }  // namespace
 }  // namespace match
