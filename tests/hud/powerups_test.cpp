@@ -123,6 +123,18 @@ TEST_F(PowerupsTest, EachWayOfPayingTakesOnlyItsOwnPrice) {
   }
 }
 
+TEST_F(PowerupsTest, TheWellPaidFormIsPaidByItsAdNeverWithCoins) {
+  hints.SetValue(0);
+  coins.SetValue(500);
+  controller.TryUsePowerupHighCPM(static_cast<int>(EPowerup::Hints));
+  Frames(2);
+  ASSERT_TRUE(presenter.Up());
+  presenter.End(true);
+  Frames(2);
+  EXPECT_EQ(coins.Value(), 500);
+  EXPECT_EQ(match.used, (std::vector<std::pair<EPowerup, bool>>{{EPowerup::Hints, true}}));
+}
+
 TEST_F(PowerupsTest, APowerupTheMatchCannotUseCostsNothingAndShowsNoAd) {
   match.canUse = false;
   for (int stock : {1, 0}) {

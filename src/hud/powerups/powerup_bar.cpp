@@ -84,6 +84,7 @@ void UI_PowerupController::PowerupUsed(EPowerup powerup) {
   switch (powerup) {
     case EPowerup::RedrawDominoes:
       SetUsable(buttons_.redraw, true);
+      buttons_.redrawHighCPM.Refresh(true);
       break;
     case EPowerup::RemoveDomino:
       SetUsable(buttons_.removeDomino, false);

@@ -59,7 +59,8 @@ bool PowerupsController::UsePowerup(EPowerup powerup, bool highCPM, std::functio
   if (!gameplaySystem_ || !gameplaySystem_->CanUsePowerup(powerup)) return false;
   const std::string source = Source(powerup);
   if (stock->Value() > 0 && stock->TrySpend(1, source)) return true;
-  if (IsRewardedOnly(powerup) || !stock->TryConvertFromHardCurrency(1, source)) {
+  // The well-paid form is an ad's button: it never takes the player's coins.
+  if (highCPM || IsRewardedOnly(powerup) || !stock->TryConvertFromHardCurrency(1, source)) {
     ShowRewardAd(powerup, highCPM, std::move(afterUse));
     return false;
   }
