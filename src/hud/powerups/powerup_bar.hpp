@@ -31,7 +31,6 @@ class UI_HighCPMHandler : public engine::Component {
         placement_(std::move(placement)) {}
 
   void Refresh(bool allowHighCPM);
-  bool HighShowing() const { return highCPMRoot_.ActiveSelf(); }
 
  protected:
   void OnEnable() override { Refresh(true); }
@@ -95,7 +94,6 @@ class UI_PowerupController : public engine::Component, public PowerupBar {
   engine::Task<> ShowRemoveTileHandAnimation(glm::vec3 tilePos) override;
   void ShowDominoesPowerupEffect(glm::vec3 targetPos) override;
   glm::vec3 ShowDominoesPowerupPos() const { return buttons_.showDominoes.Position(); }
-  int RedrawsLeftInRound() const { return redrawsLeftInRound_; }
 
  protected:
   void OnEnable() override;

@@ -61,7 +61,6 @@ class UI_PowerupAmountButton : public foundation::UIBehaviour_Component {
   // A button that cannot be used now is dimmed and takes no touch; so are all of a disabled row.
   void SetUsable(bool usable);
   void SetRowEnabled(bool enabled);
-  bool Usable() const { return usable_ && rowEnabled_; }
   glm::vec3 Position() const { return view_.button.node.WorldPosition(); }
   engine::Node& Node() const { return view_.button.node; }
 

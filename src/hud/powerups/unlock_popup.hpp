@@ -31,7 +31,6 @@ class UI_PowerupsUnlockPopup : public foundation::UIBehaviour_Component {
 
   void ShowPowerupUnlock(match::EPowerup powerup, glm::vec3 buttonPos, std::string_view unlockString);
   void ClosePopup();
-  bool Showing() const { return root_.ActiveSelf(); }
 
  private:
   widgets::Kit& kit_;
