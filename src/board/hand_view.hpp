@@ -34,6 +34,13 @@ class HandView {
   // Flies a tile that has just left the hand back to the boneyard panel at `targetPos` (world).
   virtual engine::Task<> FlyTileToBoneyard(rules::TileRef tile, glm::vec3 targetPos, engine::CancellationToken token,
                                            float time, float delay) = 0;
+  // Sends a tile that has just left the hand back to the boneyard panel; completes while it is still
+  // on its way, so that several flights overlap.
+  virtual engine::Task<> ReturnTileToBoneyard(rules::TileRef tile, glm::vec3 targetPos, engine::CancellationToken token,
+                                              float time, float delay) = 0;
+  // Turns a tile face up for a while and back.
+  virtual engine::Task<> RevealTile(rules::TileRef tile, engine::CancellationToken token, float time, float delay) = 0;
+  virtual void SetDraggable(const std::vector<rules::TileRef>& tiles, bool isDraggable) = 0;
   // The round is over: the tiles shrink away and their views go.
   virtual void ClearHand(const std::vector<rules::TileRef>& tiles) = 0;
   // A short hop of the tile in the hand.

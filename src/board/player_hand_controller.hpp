@@ -39,12 +39,10 @@ class PlayerHandController : public engine::Component, public HandView {
   void ClearHand(const std::vector<rules::TileRef>& tiles) override;
   void Shake(const rules::TileValue& tile, float delay) override;
 
-  // Sends a hand tile back to the boneyard panel; completes early while it is still on its way.
   engine::Task<> ReturnTileToBoneyard(rules::TileRef tile, glm::vec3 targetPos, engine::CancellationToken token,
-                                      float time, float delay);
-  // Turns a tile face up for a while and back.
-  engine::Task<> RevealTile(rules::TileRef tile, engine::CancellationToken token, float time, float delay);
-  void SetDraggable(const std::vector<rules::TileRef>& tiles, bool isDraggable);
+                                      float time, float delay) override;
+  engine::Task<> RevealTile(rules::TileRef tile, engine::CancellationToken token, float time, float delay) override;
+  void SetDraggable(const std::vector<rules::TileRef>& tiles, bool isDraggable) override;
 
  private:
   engine::Task<> FlyTileToHolder(size_t index, size_t count, engine::Handle<Tile> tile, float time, float delay,

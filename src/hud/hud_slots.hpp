@@ -8,35 +8,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/task/task.hpp"
+#include "match/powerup.hpp"
 #include "rules/tile_value.hpp"
 
 namespace hud {
 
-// The power-ups and the in-round offers; their names go into placements, sources and analytics.
-enum class EPowerup {
-  None = 0,
-  LuckyDraw = 1,
-  ChangeDomino = 2,
-  RedrawDominoes = 3,
-  RemoveDomino = 4,
-  Hints = 5,
-  ExtraTime = 6,
-  ShowDominoes = 7,
-  BonusScore = 8,
-  StealPoints = 9,
-  GiveDominoes = 10,
-  GoldenTile = 11,
-  DestroyDomino = 12,
-  BackToBoneyard = 13,
-};
-
-constexpr std::string_view PowerupName(EPowerup powerup) {
-  constexpr std::string_view kNames[] = {"None",          "LuckyDraw",     "ChangeDomino", "RedrawDominoes",
-                                         "RemoveDomino",  "Hints",         "ExtraTime",    "ShowDominoes",
-                                         "BonusScore",    "StealPoints",   "GiveDominoes", "GoldenTile",
-                                         "DestroyDomino", "BackToBoneyard"};
-  return kNames[static_cast<int>(powerup)];
-}
+using match::EPowerup;
 
 // The calls back into the running match.
 class GameplayHooks {
@@ -64,6 +41,11 @@ class PowerupBar {
   virtual void AdditionalTutorialStep(EPowerup, glm::vec3) {}
   virtual void DisableController() {}
   virtual void RefreshLuckyDrawHighCPM(bool) {}
+  // The lucky-draw button has just come up in the boneyard.
+  virtual void LuckyDrawShown() {}
+  virtual bool IsChangeDominoStep2TutorialCompleted() const { return true; }
+  virtual engine::Task<> ShowRemoveTileHandAnimation(glm::vec3) { co_return; }
+  virtual void ShowDominoesPowerupEffect(glm::vec3) {}
 };
 
 // The rewarded offers that may come up during a round and at its end.

@@ -176,6 +176,7 @@ void LevelUIController::SetBoneyard(bool isPlayerTurn) {
   layout_.boneyardOpponentHeader.SetActive(!isPlayerTurn);
   layout_.boneyardPlayerHeader.SetActive(isPlayerTurn);
   layout_.boneyardLuckyDraw.SetActive(false);
+  powerups_->DisablePowerups();
 }
 
 void LevelUIController::ShowLuckyDraw() {
@@ -184,10 +185,12 @@ void LevelUIController::ShowLuckyDraw() {
   button.SetActive(true);
   button.SetLocalScale({1, 0, 1});
   engine::tween::ScaleLocal(button, glm::vec3(1), 0.25f);
+  powerups_->LuckyDrawShown();
 }
 
 void LevelUIController::HideLuckyDraw() {
   auto& button = layout_.boneyardLuckyDraw;
+  powerups_->DisablePowerups();
   engine::tween::ScaleLocal(button, glm::vec3(1, 0, 1), 0.25f).OnComplete([&button] { button.SetActive(false); });
 }
 
@@ -267,6 +270,15 @@ void LevelUIController::UpdatePowerupsState(int tableTilesCount, int boneyardTil
 void LevelUIController::PowerupUsed(EPowerup powerup) { powerups_->PowerupUsed(powerup); }
 void LevelUIController::AdditionalTutorialStep(EPowerup powerup, glm::vec3 handPos) {
   powerups_->AdditionalTutorialStep(powerup, handPos);
+}
+bool LevelUIController::IsChangeDominoStep2TutorialCompleted() const {
+  return powerups_->IsChangeDominoStep2TutorialCompleted();
+}
+engine::Task<> LevelUIController::ShowRemoveTileHandAnimation(glm::vec3 tilePos) {
+  return powerups_->ShowRemoveTileHandAnimation(tilePos);
+}
+void LevelUIController::ShowDominoesPowerupEffect(glm::vec3 targetPos) {
+  powerups_->ShowDominoesPowerupEffect(targetPos);
 }
 void LevelUIController::FadeRedrawPowerup() { powerups_->FadeRedrawPowerup(); }
 void LevelUIController::ShowReDrawPowerup() { powerups_->EnableRedrawPowerup(); }

@@ -94,10 +94,12 @@ class LevelUIController : public engine::Component, public match::LevelUi {
   // The power-up bar.
   void UpdatePowerupsState(int tableTilesCount, int boneyardTilesCount, int tilesInPlayerHand,
                            bool isHintsActive) override;
-  void PowerupUsed(EPowerup powerup);
-  void AdditionalTutorialStep(EPowerup powerup, glm::vec3 handPos);
-  void AdditionalTutorialStep(glm::vec3 handPos) override { AdditionalTutorialStep(EPowerup::None, handPos); }
-  void FadeRedrawPowerup();
+  void PowerupUsed(EPowerup powerup) override;
+  void AdditionalTutorialStep(EPowerup powerup, glm::vec3 handPos) override;
+  bool IsChangeDominoStep2TutorialCompleted() const override;
+  engine::Task<> ShowRemoveTileHandAnimation(glm::vec3 tilePos) override;
+  void ShowDominoesPowerupEffect(glm::vec3 targetPos) override;
+  void FadeRedrawPowerup() override;
   void ShowReDrawPowerup() override;
   void HideReDrawPowerup() override;
   void EnablePowerups() override;

@@ -20,6 +20,7 @@
 #include "match/board_tiles.hpp"
 #include "match/level_ui.hpp"
 #include "match/match_services.hpp"
+#include "match/powerup.hpp"
 #include "match/round_snapshot.hpp"
 #include "match/state_machine.hpp"
 #include "rules/deck.hpp"
@@ -52,6 +53,7 @@ struct MatchEvents {
   foundation::SimpleEvent onExitMatchEvent;
   foundation::SimpleEvent onAdditionalTime;
   foundation::SimpleEvent onRestartRoundEvent;
+  foundation::SimpleEvent onPowerupUsed;
   foundation::SimpleEvent onGameplayStartedSubscriptions;
   foundation::SimpleEvent debugWin;
   foundation::SimpleEvent debugLose;
@@ -149,6 +151,15 @@ class GameplaySystem : public StateMachine {
   void OnExitEvent();
   engine::Task<> ExitAction();
 
+  // Power-ups. A paid power-up goes to the current state; it answers whether it took effect, and only
+  // then is it marked on the bar and reported. One that cannot act now is refused before payment.
+  bool CanUsePowerup(EPowerup powerup) const;
+  engine::Task<bool> UsePowerup(EPowerup powerup, bool highCPM);
+  // Deals both hands anew for a redraw: the install's first one, or a well-paid one.
+  void FirstRedrawUse(bool highCpm);
+  // The golden-tile offer has gone: a turn left with nothing to play is blocked.
+  void GoldenTileDispose();
+
   // A tile of the human let go away from its slot and not laid goes back there.
   void SnapBackToHand(const rules::TileRef& tile);
   // Drops a tile being dragged when a screen opens over the match.
@@ -204,6 +215,8 @@ class GameplaySystem : public StateMachine {
   engine::Task<> FinishRestart(engine::CancellationToken token);
   static engine::Task<> Forward(engine::Handle<GameplaySystem> self, std::shared_ptr<State> state, rules::TileRef tile,
                                 bool isDragging);
+  engine::Task<bool> Dispatch(std::shared_ptr<State> state, EPowerup powerup, bool highCPM);
+  static engine::Task<> DisposeGoldenTile(engine::Handle<GameplaySystem> self);
   static engine::Task<> ForwardPicker(std::shared_ptr<State> state, rules::TileRef tile, rules::EDirection dir);
 
   GameplayParts parts_;

@@ -14,6 +14,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/task/task.hpp"
+#include "match/powerup.hpp"
 #include "match/tutorial_steps.hpp"
 #include "rules/table.hpp"
 
@@ -85,7 +86,14 @@ class LevelUi {
   virtual void ClearDoubleCheckFlag() = 0;
   virtual void DisableBackToBoneyardButton() = 0;
   virtual void GoldenTileClicked() = 0;
-  virtual void AdditionalTutorialStep(glm::vec3 handPos) = 0;
+  virtual void PowerupUsed(EPowerup powerup) = 0;
+  virtual void FadeRedrawPowerup() = 0;
+  // With `None` the All Fives extra hint; with `ChangeDomino` the second change-domino step.
+  virtual void AdditionalTutorialStep(EPowerup powerup, glm::vec3 handPos) = 0;
+  virtual bool IsChangeDominoStep2TutorialCompleted() const = 0;
+  // The pointing hand over a tile that the remove-domino power-up takes away.
+  virtual engine::Task<> ShowRemoveTileHandAnimation(glm::vec3 tilePos) = 0;
+  virtual void ShowDominoesPowerupEffect(glm::vec3 targetPos) = 0;
   virtual engine::Task<bool> StealPointsCheckState() = 0;
   virtual engine::Task<bool> DestroyDominoCheckState() = 0;
 };

@@ -16,11 +16,26 @@ engine::Task<> State::Start() {
 }
 
 engine::Task<> State::TileClicked(rules::TileRef, bool) { co_await WaitOneFrame(); }
-engine::Task<> State::LuckyDrawClicked(bool) { co_await WaitOneFrame(); }
-engine::Task<> State::ChangeDominoTileClicked() { co_await WaitOneFrame(); }
-engine::Task<> State::ReDrawDominoesClicked(bool) { co_await WaitOneFrame(); }
-engine::Task<> State::RemoveDomino() { co_await WaitOneFrame(); }
-engine::Task<> State::ShowDominoes(int) { co_await WaitOneFrame(); }
+engine::Task<bool> State::LuckyDrawClicked(bool) {
+  co_await WaitOneFrame();
+  co_return false;
+}
+engine::Task<bool> State::ChangeDominoTileClicked() {
+  co_await WaitOneFrame();
+  co_return false;
+}
+engine::Task<bool> State::ReDrawDominoesClicked(bool) {
+  co_await WaitOneFrame();
+  co_return false;
+}
+engine::Task<bool> State::RemoveDomino() {
+  co_await WaitOneFrame();
+  co_return false;
+}
+engine::Task<bool> State::ShowDominoes(int) {
+  co_await WaitOneFrame();
+  co_return false;
+}
 engine::Task<> State::PickerUsed(rules::TileRef, rules::EDirection) { co_await WaitOneFrame(); }
 engine::Task<> State::BackToBoneyard() { co_await WaitOneFrame(); }
 engine::Task<> State::GoldenTileDispose() { co_await WaitOneFrame(); }

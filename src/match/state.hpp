@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/task/task.hpp"
+#include "match/powerup.hpp"
 #include "rules/tile_value.hpp"
 
 namespace opponents {
@@ -36,11 +37,14 @@ class State : public std::enable_shared_from_this<State> {
   virtual engine::Task<> TileClicked(rules::TileRef tile, bool isDragging);
   virtual bool isZoomPinchEnabled() const { return false; }
   virtual void SetInitialHint(rules::TileRef /*tile*/) {}
-  virtual engine::Task<> LuckyDrawClicked(bool highCPM);
-  virtual engine::Task<> ChangeDominoTileClicked();
-  virtual engine::Task<> ReDrawDominoesClicked(bool highCPM);
-  virtual engine::Task<> RemoveDomino();
-  virtual engine::Task<> ShowDominoes(int tilesAmountToShow);
+  // Whether the power-up can act on this state now; one that cannot is neither paid for nor used.
+  virtual bool CanUsePowerup(EPowerup /*powerup*/) const { return false; }
+  // Each answers whether the power-up took effect.
+  virtual engine::Task<bool> LuckyDrawClicked(bool highCPM);
+  virtual engine::Task<bool> ChangeDominoTileClicked();
+  virtual engine::Task<bool> ReDrawDominoesClicked(bool highCPM);
+  virtual engine::Task<bool> RemoveDomino();
+  virtual engine::Task<bool> ShowDominoes(int tilesAmountToShow);
   virtual engine::Task<> PickerUsed(rules::TileRef tile, rules::EDirection dir);
   virtual engine::Task<> BackToBoneyard();
   virtual engine::Task<> GoldenTileDispose();

@@ -131,7 +131,11 @@ void DominoesInput::Press() {
   clickTime_ = parts_.clock.RealTime();
   for (const auto& player : parts_.system.Players()) {
     if (!player->IsWaitingForChangeDomino()) continue;
-    player->SelectTileToChange(tile->Value());
+    // Only an ordinary tile of the player's own hand can be changed; any other touch is ignored.
+    const auto& hand = player->Tiles();
+    const auto& value = tile->Value();
+    if (!value->IsGolden() && std::find(hand.begin(), hand.end(), value) != hand.end())
+      player->SelectTileToChange(value);
     return;
   }
   auto& table = parts_.system.TilesController().Table();

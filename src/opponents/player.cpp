@@ -108,6 +108,8 @@ rules::TileRef Player::UseHintPowerup(rules::EMode mode, TilesController& tiles)
 }
 
 void Player::SelectTileToChange(rules::TileRef tile) {
+  if (!isWaitingForChangeDomino_ || !tile || tile->IsGolden()) return;
+  if (std::find(tiles_.begin(), tiles_.end(), tile) == tiles_.end()) return;
   tileToChange_ = std::move(tile);
   isWaitingForChangeDomino_ = false;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/hand_view.hpp"
@@ -87,6 +88,8 @@ class Player : public board::Seat {
   void RemoveTileFromHand(const rules::TileRef& tile) override;
   // The round is over: the hand empties and its tiles shrink away on screen.
   void ClearHand() override;
+  // Empties the list and hands its tiles over; their views stay where they are.
+  std::vector<rules::TileRef> TakeTiles() { return std::exchange(tiles_, {}); }
   // Removes `toRemove` if held and appends `toAdd`, without a new layout.
   void SwitchTilesInHand(const rules::TileRef& toRemove, const rules::TileRef& toAdd);
   // Without a view it completes at once.
@@ -104,6 +107,8 @@ class Player : public board::Seat {
   rules::TileRef UseHintPowerup(rules::EMode mode, TilesController& tiles);
   void UseChangeDominoPowerup() { isWaitingForChangeDomino_ = true; }
   void CancelChangeDominoPowerup() { isWaitingForChangeDomino_ = false; }
+  // Takes only an ordinary tile of this hand, and only while the change waits; anything else is
+  // ignored and the change goes on waiting.
   void SelectTileToChange(rules::TileRef tile);
   void DropTile();
 

@@ -27,6 +27,13 @@ Inventory::Inventory(foundation::VariableRegistry& registry, foundation::RemoteC
     stocks_[i] = std::make_unique<foundation::Resource_SoftCurrency>(registry, Stored(name), ItemOf(name), reporting,
                                                                      *prices_[i].start, *coins_, *prices_[i].cost);
   }
+  extraTimePrice_.start =
+      std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored("extra_time_start"));
+  extraTimePrice_.cost =
+      std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored("extra_time_cost"));
+  extraTime_ = std::make_unique<foundation::Resource_SoftCurrency>(registry, Stored("extra_time"), ItemOf("extra_time"),
+                                                                   reporting, *extraTimePrice_.start, *coins_,
+                                                                   *extraTimePrice_.cost);
 }
 
 foundation::Resource* Inventory::ByName(std::string_view name) {
@@ -40,6 +47,7 @@ foundation::Resource* Inventory::ByName(std::string_view name) {
 void Inventory::StorageLoaded() {
   coins_->StorageLoaded();
   for (auto& stock : stocks_) stock->StorageLoaded();
+  extraTime_->StorageLoaded();
 }
 
 }  // namespace profile

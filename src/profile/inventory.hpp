@@ -27,6 +27,8 @@ class Inventory {
   const foundation::Resource_HardCurrency& Coins() const { return *coins_; }
   foundation::Resource_SoftCurrency& Get(Stock stock) { return *stocks_[static_cast<size_t>(stock)]; }
   const foundation::Resource_SoftCurrency& Get(Stock stock) const { return *stocks_[static_cast<size_t>(stock)]; }
+  // The stock of extra time, which the time-out popup sells; no reward credits it.
+  foundation::Resource_SoftCurrency& ExtraTime() { return *extraTime_; }
   // The resource that a reward name credits, or none.
   foundation::Resource* ByName(std::string_view name);
 
@@ -41,6 +43,8 @@ class Inventory {
   std::unique_ptr<foundation::Resource_HardCurrency> coins_;
   std::array<Costed, kStocks> prices_;
   std::array<std::unique_ptr<foundation::Resource_SoftCurrency>, kStocks> stocks_;
+  Costed extraTimePrice_;
+  std::unique_ptr<foundation::Resource_SoftCurrency> extraTime_;
 };
 
 }  // namespace profile

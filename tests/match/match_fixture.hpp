@@ -87,7 +87,12 @@ class FakeLevelUi : public LevelUi {
   void ClearDoubleCheckFlag() override {}
   void DisableBackToBoneyardButton() override {}
   void GoldenTileClicked() override {}
-  void AdditionalTutorialStep(glm::vec3) override {}
+  void PowerupUsed(EPowerup powerup) override { Hear("PowerupUsed " + std::string(PowerupName(powerup))); }
+  void FadeRedrawPowerup() override { Hear("FadeRedrawPowerup"); }
+  void AdditionalTutorialStep(EPowerup, glm::vec3) override {}
+  bool IsChangeDominoStep2TutorialCompleted() const override { return true; }
+  engine::Task<> ShowRemoveTileHandAnimation(glm::vec3) override { co_return; }
+  void ShowDominoesPowerupEffect(glm::vec3) override {}
   engine::Task<bool> StealPointsCheckState() override { co_return false; }
   engine::Task<bool> DestroyDominoCheckState() override { co_return false; }
 

@@ -70,15 +70,18 @@ TEST_F(StateMachineTest, ACancelledMatchLogsTheCancelAndRaisesNothing) {
   EXPECT_TRUE(Logged("Core: Operation cancelled"));
 }
 
+// A power-up that a state does not handle takes no effect.
+engine::Task<> Unused(engine::Task<bool> used) { EXPECT_FALSE(co_await std::move(used)); }
+
 TEST_F(StateMachineTest, AStateAbsorbsWhatItDoesNotHandleAfterOneFrame) {
   auto tile = rules::MakeTile(1, 2);
   const std::vector<std::pair<const char*, std::function<engine::Task<>(State&)>>> events{
       {"tile clicked", [&](State& s) { return s.TileClicked(tile, false); }},
-      {"lucky draw", [](State& s) { return s.LuckyDrawClicked(false); }},
-      {"change domino", [](State& s) { return s.ChangeDominoTileClicked(); }},
-      {"redraw", [](State& s) { return s.ReDrawDominoesClicked(true); }},
-      {"remove domino", [](State& s) { return s.RemoveDomino(); }},
-      {"show dominoes", [](State& s) { return s.ShowDominoes(2); }},
+      {"lucky draw", [](State& s) { return Unused(s.LuckyDrawClicked(false)); }},
+      {"change domino", [](State& s) { return Unused(s.ChangeDominoTileClicked()); }},
+      {"redraw", [](State& s) { return Unused(s.ReDrawDominoesClicked(true)); }},
+      {"remove domino", [](State& s) { return Unused(s.RemoveDomino()); }},
+      {"show dominoes", [](State& s) { return Unused(s.ShowDominoes(2)); }},
       {"picker", [&](State& s) { return s.PickerUsed(tile, rules::EDirection::East); }},
       {"back to boneyard", [](State& s) { return s.BackToBoneyard(); }},
       {"golden tile", [](State& s) { return s.GoldenTileDispose(); }},

@@ -47,6 +47,16 @@ class FakeHandView : public board::HandView {
   engine::Task<> FlyTileToBoneyard(rules::TileRef, glm::vec3, engine::CancellationToken, float, float) override {
     co_return;
   }
+  engine::Task<> ReturnTileToBoneyard(rules::TileRef tile, glm::vec3, engine::CancellationToken, float,
+                                      float) override {
+    returned.push_back(std::move(tile));
+    co_return;
+  }
+  engine::Task<> RevealTile(rules::TileRef tile, engine::CancellationToken, float, float) override {
+    revealed.push_back(std::move(tile));
+    co_return;
+  }
+  void SetDraggable(const std::vector<rules::TileRef>&, bool isDraggable) override { draggable = isDraggable; }
   void ClearHand(const std::vector<rules::TileRef>& tiles) override { cleared += tiles.size(); }
   void Shake(const rules::TileValue& tile, float) override { shaken.push_back(&tile); }
 
@@ -62,6 +72,9 @@ class FakeHandView : public board::HandView {
   size_t dropped = 0;
   size_t cleared = 0;
   std::vector<const rules::TileValue*> shaken;
+  std::vector<rules::TileRef> returned;
+  std::vector<rules::TileRef> revealed;
+  bool draggable = true;
   std::pair<const rules::TileValue*, const rules::TileValue*> swapped{};
 };
 

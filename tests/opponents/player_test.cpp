@@ -184,5 +184,25 @@ TEST(PlayerTest, FlyingPassesTheBotFlagAndTheHintMarksTheBestTile) {
   EXPECT_EQ(view.hinted, nullptr);
 }
 
+// A change takes only an ordinary tile of the seat's own hand: a table tile, the opponent's, the
+// golden tile or a touch when no change waits leaves it as it was.
+TEST(PlayerTest, AChangeTakesOnlyAnOrdinaryTileOfItsOwnHand) {
+  Player seat(1);
+  auto own = rules::MakeTile(1, 2);
+  auto golden = rules::MakeGoldenTile();
+  seat.AddTilesToHand({own, golden});
+  seat.SelectTileToChange(own);
+  EXPECT_EQ(seat.TileToChange(), nullptr);
+  seat.UseChangeDominoPowerup();
+  for (const auto& other : {rules::MakeTile(1, 2), golden, rules::TileRef{}}) {
+    seat.SelectTileToChange(other);
+    EXPECT_TRUE(seat.IsWaitingForChangeDomino());
+    EXPECT_EQ(seat.TileToChange(), nullptr);
+  }
+  seat.SelectTileToChange(own);
+  EXPECT_FALSE(seat.IsWaitingForChangeDomino());
+  EXPECT_EQ(seat.TileToChange(), own);
+}
+
 }  // namespace
 }  // namespace opponents

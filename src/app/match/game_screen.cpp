@@ -6,6 +6,7 @@
 #include "app/match/match_tutorial.hpp"
 #include "app/match/offer_parts.hpp"
 #include "app/match/photo_page.hpp"
+#include "app/match/powerup_parts.hpp"
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "board/asset_theme_source.hpp"
@@ -90,6 +91,7 @@ struct GameScreen::Parts {
   shell::TutorialController* tutorial = nullptr;
   std::unique_ptr<hud::ContextMessagesController> messages;
   std::unique_ptr<OfferParts> offers;
+  std::unique_ptr<PowerupParts> powerups;
   std::unique_ptr<hud::DominoesSummaryController> summary;
   std::unique_ptr<opponents::EmojiHelper> emojiHelper;
   opponents::EmojiController* playerEmoji = nullptr;
@@ -119,6 +121,8 @@ GameScreen::GameScreen(Services& services, ProgressScreens& progress, widgets::K
   auto& content = widgets::Add(root, "Content", widgets::Place::Fill());
   BuildBoard(content);
   BuildHud(content);
+  parts_->powerups = std::make_unique<PowerupParts>(services, kit_);
+  parts_->powerups->BuildBar(*parts_->hudLayout, *parts_->hud, [this] { return hub_->Settings().IsOnline(); });
   parts_->tutorial = &BuildMatchTutorial(services, kit_, content, kTutorialOrder, *parts_->tiles,
                                          parts_->hudLayout->rulesButton.control, &parts_->hudLayout->homeButton.node,
                                          hub_->Analytics());
@@ -128,6 +132,7 @@ GameScreen::GameScreen(Services& services, ProgressScreens& progress, widgets::K
   over.SetSortingOrder(kOverlayOrder);
   BuildSummary(over);
   BuildController(content);
+  parts_->powerups->Connect(*parts_->gameplay, over);
   root.Add<foundation::UIBehaviour>(services.ui, std::vector<const foundation::UIStateBase*>{&services.states.game});
   BuildPopups(over);
   BuildMatchmaking(over);
@@ -364,7 +369,9 @@ void GameScreen::BuildPopups(engine::Node& canvas) {
   auto& events = parts_->events;
   AddRestartRound(match::BuildExitMatchPopup(kit_, canvas, services_.ui, parts_->exitState, events.onExitMatchEvent));
   match::BuildTimeoutPopup(kit_, canvas, services_.ui, parts_->timeoutState,
-                           {events.onAdditionalTime, events.onExitMatchEvent, {}});
+                           {events.onAdditionalTime, events.onExitMatchEvent, [this](std::function<void()> grant) {
+                              parts_->powerups->PayForExtraTime(std::move(grant));
+                            }});
   match::BuildDisconnectedPopup(kit_, canvas, services_.ui, parts_->disconnectedState,
                                 [this] { parts_->events.onExitMatchEvent.Invoke(); });
 }

@@ -80,6 +80,8 @@ class Resource_SoftCurrency : public StartingResource {
                         const IntVariable_Configurable& cost);
 
   bool CanConvertFromHardCurrency() const;
+  // The price of one unit in coins.
+  int Cost() const { return cost_.Value(); }
   // Spends amount × cost coins with the source and credits the amount; nothing changes on failure.
   bool TryConvertFromHardCurrency(int amount, std::optional<std::string> source = {});
 

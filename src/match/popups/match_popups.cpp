@@ -92,6 +92,18 @@ void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISy
   Follow(root, ui, state);
 }
 
+void BuildAdNotLoadedPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                           foundation::UIStatePopup& state) {
+  auto& root = Root(canvas, "ad_not_loaded_popup");
+  auto back = [&ui] { ui.OnBack(); };
+  widgets::PopupFrame popup(kit, root,
+                            {.name = "Content", .title = "ad_not_loaded_title", .size = kSize, .onClose = back});
+  Emblem(popup, art::match::popup_no_ad);
+  popup.Text("ad_not_loaded_body");
+  popup.Row({Labelled("continue", "ok", ButtonColor::Green, back)});
+  Follow(root, ui, state);
+}
+
 void BuildDisconnectedPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                             foundation::UIStatePopup& state, std::function<void()> backToMenu) {
   auto& root = Root(canvas, "disconnected_popup");

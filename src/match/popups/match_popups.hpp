@@ -34,6 +34,10 @@ struct TimeoutActions {
 void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                        foundation::UIStatePopup& state, TimeoutActions actions);
 
+// No rewarded ad could be had: the player goes on without it.
+void BuildAdNotLoadedPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                           foundation::UIStatePopup& state);
+
 // One way out: back to the menu.
 void BuildDisconnectedPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                             foundation::UIStatePopup& state, std::function<void()> backToMenu);

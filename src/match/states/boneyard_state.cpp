@@ -107,9 +107,18 @@ engine::Task<> BoneyardState::TileClicked(rules::TileRef tile, bool isDragging) 
   RefreshLuckyDrawButton();
 }
 
-engine::Task<> BoneyardState::LuckyDrawClicked(bool highCPM) {
+// The lucky draw gives back the tile just drawn and draws again: it needs one drawn tile that is
+// not the golden tile, which never enters the boneyard.
+bool BoneyardState::CanUsePowerup(EPowerup powerup) const {
+  if (powerup != EPowerup::LuckyDraw || isInputBlocked_ || !IsCurrent()) return false;
   auto& game = Gameplay();
-  if (isInputBlocked_ || game.IsBoneyardEmpty()) co_return;
+  rules::TileRef last = game.Human().GetLastTile();
+  return !game.IsBoneyardEmpty() && last && !last->IsGolden();
+}
+
+engine::Task<bool> BoneyardState::LuckyDrawClicked(bool highCPM) {
+  auto& game = Gameplay();
+  if (!CanUsePowerup(EPowerup::LuckyDraw)) co_return false;
   game.AudioController().PlayLuckyDraw(kLuckySoundDelay);
   isInputBlocked_ = true;
   game.UIController().HideLuckyDraw();
@@ -130,6 +139,7 @@ engine::Task<> BoneyardState::LuckyDrawClicked(bool highCPM) {
   tiles.SortTileOnBoneyard(game.Deck(), false);
   game.CurrentGameplaySettings().LuckyDrawUse();
   isInputBlocked_ = false;
+  co_return true;
 }
 
 engine::Task<> BoneyardState::GatherBoneyard() {

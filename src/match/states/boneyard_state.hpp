@@ -13,7 +13,8 @@ class BoneyardState : public State {
 
   engine::Task<> Start() override;
   engine::Task<> TileClicked(rules::TileRef tile, bool isDragging) override;
-  engine::Task<> LuckyDrawClicked(bool highCPM) override;
+  bool CanUsePowerup(EPowerup powerup) const override;
+  engine::Task<bool> LuckyDrawClicked(bool highCPM) override;
 
  protected:
   void DisposeState() override;

@@ -95,7 +95,7 @@ engine::Task<> PlayerTurnState::ShowAllFivesHint() {
       position.z -= kHintLift;
       // Nearer the camera, the tile shows above the tutorial's shade.
       if (auto* view = tiles.TileOf(*tile)) view->GetNode().SetWorldPosition(position);
-      game.UIController().AdditionalTutorialStep(position);
+      game.UIController().AdditionalTutorialStep(EPowerup::None, position);
       shown->SetValue(true);
       co_return;
     }

@@ -2,6 +2,11 @@
 // direction picker lays a tile. A hand with nothing to play goes to the blocked flow.
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "match/state.hpp"
 
 namespace match {
@@ -19,6 +24,13 @@ class PlayerTurnState : public State {
   engine::Task<> PickerUsed(rules::TileRef tile, rules::EDirection dir) override;
   engine::Task<> GoldenTileDispose() override;
 
+  // The power-ups that act on the turn.
+  bool CanUsePowerup(EPowerup powerup) const override;
+  engine::Task<bool> ChangeDominoTileClicked() override;
+  engine::Task<bool> ReDrawDominoesClicked(bool highCPM) override;
+  engine::Task<bool> RemoveDomino() override;
+  engine::Task<bool> ShowDominoes(int tilesAmountToShow) override;
+
  protected:
   void DisposeState() override;
 
@@ -27,6 +39,17 @@ class PlayerTurnState : public State {
   static engine::Task<> DisplayDelayedContextMessage(std::shared_ptr<PlayerTurnState> self);
   engine::Task<> ShowAllFivesHint();
   void AddToTable(const rules::TileRef& tile);
+  // Waits, off the match's clock of waits, while `waiting` holds and this turn is current.
+  engine::Task<bool> WaitForChoice(std::function<bool()> waiting);
+  engine::Task<> ShakeHand();
+  engine::Task<> SwapChosenTile(rules::TileRef chosen);
+  engine::Task<> ReturnHandToBoneyard(std::vector<rules::TileRef> oldTiles);
+  engine::Task<> AnimateRemovedTile(rules::TileRef tile);
+  engine::Task<> RevealBotTile(rules::TileRef tile, bool isSecond);
+  // After the hand or the table changed: the fitting tiles, the hint moved, and the blocked flow
+  // when nothing fits.
+  void RefreshHint();
+  engine::Task<> BlockIfStuck(std::chrono::milliseconds pause);
 
   bool returnFromBoneyard_;
   bool inputBlocked_ = false;

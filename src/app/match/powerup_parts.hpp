@@ -1,0 +1,55 @@
+// The power-ups of the match screen: their remote tuning and stored flags, the payment over the
+// profile's stocks, the coins and the rewarded ads, the bar under the hand with the lucky-draw key
+// in the boneyard, and the popup that says no ad could be had. The time-out popup sells extra time
+// through them.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "foundation/ui/ui_state.hpp"
+#include "hud/powerups/powerup_variables.hpp"
+#include "hud/powerups/powerups_controller.hpp"
+#include "widgets/kit.hpp"
+
+namespace hud {
+struct LevelHudLayout;
+class LevelUIController;
+class UI_PowerupController;
+}  // namespace hud
+
+namespace match {
+class GameplaySystem;
+}
+
+namespace app {
+
+class Services;
+
+class PowerupParts {
+ public:
+  PowerupParts(Services& services, widgets::Kit& kit);
+  ~PowerupParts();
+
+  // Builds the bar into the HUD and hands it to the HUD's controller.
+  void BuildBar(hud::LevelHudLayout& layout, hud::LevelUIController& hud, std::function<bool()> isOnline);
+  // Builds the no-ad popup over the match, and lets the payment reach the match.
+  void Connect(match::GameplaySystem& gameplay, engine::Node& overlays);
+  // The time-out popup's extra time: `grant` runs once it has been paid for and used.
+  void PayForExtraTime(std::function<void()> grant);
+
+  hud::PowerupsController& Controller() { return *controller_; }
+
+ private:
+  class MatchUser;
+
+  Services& services_;
+  widgets::Kit& kit_;
+  hud::PowerupVariables variables_;
+  foundation::UIStatePopup adNotLoaded_{"ad_not_loaded_popup"};
+  std::unique_ptr<hud::PowerupsController> controller_;
+  std::unique_ptr<MatchUser> user_;
+  hud::UI_PowerupController* bar_ = nullptr;
+};
+
+}  // namespace app
