@@ -194,10 +194,12 @@ void LevelUIController::HideLuckyDraw() {
   engine::tween::ScaleLocal(button, glm::vec3(1, 0, 1), 0.25f).OnComplete([&button] { button.SetActive(false); });
 }
 
-// The boneyard has closed: its header goes with it.
+// The boneyard has closed: its header and the lucky draw go with it, however the draws ended.
 void LevelUIController::ShowBoneyardPreview() {
   layout_.boneyardOpponentHeader.SetActive(false);
   layout_.boneyardPlayerHeader.SetActive(false);
+  engine::TweenSystem::Current().Kill(layout_.boneyardLuckyDraw);
+  layout_.boneyardLuckyDraw.SetActive(false);
   engine::tween::AnchorPositionX(layout_.boneyardGroup, kBoneyardShown, 0.5f).SetEase(engine::Ease::InOutSine);
 }
 

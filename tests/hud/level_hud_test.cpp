@@ -167,6 +167,17 @@ TEST_F(LevelHudTest, ANewMatchStartsWithNoMessagesFromTheLast) {
   EXPECT_FALSE(messages.IsBusy());
 }
 
+TEST_F(LevelHudTest, TheLuckyDrawGoesWhenTheBoneyardCloses) {
+  Build({1080, 1920});
+  hud->ShowLuckyDraw();
+  RunFor(0.1);
+  ASSERT_TRUE(layout->boneyardLuckyDraw.ActiveSelf());
+  // A drawn tile that fits ends the draws without the lucky draw being used.
+  hud->ShowBoneyardPreview();
+  RunFor(0.5);
+  EXPECT_FALSE(layout->boneyardLuckyDraw.ActiveSelf());
+}
+
 TEST_F(LevelHudTest, EachMatchPutsOnTheTableThemeAndHearsTheMoveChoiceOnce) {
   aiDebug = true;
   Build({1080, 1920});
