@@ -18,6 +18,7 @@ namespace hud {
 namespace {
 using std::chrono::milliseconds;
 constexpr float kFoldSeconds = 0.25f;
+constexpr float kStoppedAlpha = 0.5f;
 constexpr int kFlyingLabelDelayMs = 100;
 constexpr float kTotalCountDelay = 0.5f;
 // Long enough to read the new total before the panel goes or the match is won.
@@ -72,6 +73,7 @@ void UI_BonusScore::ActivateFeature(bool activate) {
   paid_ = false;
   if (!activate) return;
   if (auto* group = root.Get<engine::ui::CanvasGroup>()) group->interactable = true;
+  panel_.featureButton.SetGroupAlpha(1);
   stopTimer_ = false;
   ++showing_;
   ++gameplaySystem_->CurrentGameplaySettings().BonusScoreUsed;
@@ -108,6 +110,7 @@ engine::Task<> UI_BonusScore::StartTimer(engine::Handle<UI_BonusScore> self, flo
 
 void UI_BonusScore::OnButtonAction() {
   if (auto* group = panel_.featureRoot.Get<engine::ui::CanvasGroup>()) group->interactable = false;
+  panel_.featureButton.SetGroupAlpha(kStoppedAlpha);
   pointsToWin_ = 0;
   panel_.scoreArrow.IsActive = false;
   stopTimer_ = true;

@@ -36,6 +36,8 @@ struct BonusScorePanel {
   engine::Label& stage3AText;
   engine::Label& stage3BText;
   engine::Node& highCPMRoot;
+  // Dimmed once the arrow has stopped, as a control that cannot be used.
+  engine::Node& featureButton;
 };
 
 // The summary's counters of the player's round and match scores, which count the bonus in.

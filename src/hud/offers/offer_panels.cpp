@@ -177,7 +177,7 @@ engine::Label& Prize(widgets::Kit& kit, engine::Node& dial, std::string name, fl
 
 BonusScoreLayout BuildBonusScorePanel(widgets::Kit& kit, engine::Node& parent) {
   // Over the summary's rewards, whose collect buttons stay in reach below it.
-  auto& root = CardRoot(parent, "bonus_score_offer", Place::Centre({0, -310}, {900, 480}));
+  auto& root = CardRoot(parent, "bonus_score_offer", Place::Centre({0, -290}, {900, 500}));
   root.Add<engine::ui::CanvasGroup>();
   root.Child(0).Get<engine::Image>()->raycastTarget = true;
   widgets::Text(kit, root, "title", "bonus_score_title", Place::At({0.5f, 1}, {0, -14}, {800, 52}),
@@ -200,9 +200,9 @@ BonusScoreLayout BuildBonusScorePanel(widgets::Kit& kit, engine::Node& parent) {
   widgets::Literal(kit, highCPM, "times_two", "x2", Place::Centre({0, -4}, {100, 60}),
                    {.type = widgets::Type::Heading, .lip = palette::kGoldLip});
   auto button =
-      AdButton(kit, root, "bonus_score_accept", "bonus_score_button", Place::At({0.5f, 0}, {0, 48}, {360, 120}));
-  auto& progress = CountdownBar(root, 900, 8);
-  return {{root, progress, swing, stage1, stage2A, stage2B, stage3A, stage3B, highCPM}, button.node};
+      AdButton(kit, root, "bonus_score_accept", "bonus_score_button", Place::At({0.5f, 0}, {0, 64}, {360, 120}));
+  auto& progress = CountdownBar(root, 900, 22);
+  return {{root, progress, swing, stage1, stage2A, stage2B, stage3A, stage3B, highCPM, button.node}, button.node};
 }
 
 }  // namespace hud
