@@ -219,12 +219,30 @@ engine::Task<> GameplaySystem::FinishRestart(engine::CancellationToken token) {
   StartGameplaySystem();
 }
 
-void GameplaySystem::SetMatchSummary(bool isMatchWon, SummaryData::ESummary summaryType) {
+void GameplaySystem::SetMatchSummary(bool isMatchWon, SummaryData::ESummary summaryType, bool roundReported) {
   SummaryData data = GetSummaryData(Human(), parts_.profile, Bot(), round_, Mode().Mode(), Mode().CurrentScoreToWin());
+  data.RoundReported = roundReported;
   if (summaryType == SummaryData::ESummary::MatchEnd) round_ = 1;
   parts_.summary.SetMatchSummary(isMatchWon, std::move(data), summaryType);
   parts_.ui.ClearOnRoundEnd();
   ClearBoard();
+}
+
+void GameplaySystem::EndMatchWonByBonus() {
+  if (players_.empty()) return;
+  auto& human = Human();
+  auto& bot = Bot();
+  RoundResult result{human.RoundPoints(),
+                     bot.RoundPoints(),
+                     human.Points(),
+                     bot.Points(),
+                     "win",
+                     static_cast<int>(human.Tiles().size()),
+                     static_cast<int>(bot.Tiles().size())};
+  parts_.profile.MatchEnd(true, Mode().Mode());
+  parts_.analytics.SendGameCompleteUAEvent();
+  parts_.analytics.SendEndMatchEvent(result);
+  SetMatchSummary(true, SummaryData::ESummary::MatchEnd, true);
 }
 
 void GameplaySystem::HomeButtonAction() {

@@ -145,7 +145,10 @@ class GameplaySystem : public StateMachine {
   void ClearBoard();
   void OnRematchEvent();
   void RestartRound();
-  void SetMatchSummary(bool isMatchWon, SummaryData::ESummary summaryType);
+  void SetMatchSummary(bool isMatchWon, SummaryData::ESummary summaryType, bool roundReported = false);
+  // A bonus on the round summary lifted the player to the target: the match is counted as played and
+  // won, and reported, and its summary replaces the round's; the round itself was counted already.
+  void EndMatchWonByBonus();
   void HomeButtonAction();
   void ProfileButtonAction();
   void OnExitEvent();

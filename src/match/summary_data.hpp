@@ -33,6 +33,8 @@ struct SummaryData {
   SummaryPlayerData OpponentData;
   bool RewardCollected = false;
   bool FirstActivation = true;
+  // The round that closed the match was reported on its own summary (a match won there by a bonus).
+  bool RoundReported = false;
   int TargetScore = 0;
 };
 

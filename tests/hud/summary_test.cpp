@@ -110,6 +110,75 @@ TEST_F(SummaryTest, TheWayOnComesUpOnceTheRewardsAreIn) {
   EXPECT_EQ(nextRounds, 1) << "a second tap on the way out does nothing";
 }
 
+// A bonus offer whose payout the test holds and releases.
+class HeldBonus : public SummaryBonusScore {
+ public:
+  void CheckState(match::SummaryData& data, bool, std::function<void()> activated) override {
+    checks.push_back(data.SummaryType);
+    onTargetReached = std::move(activated);
+  }
+  bool PayingOut() const override { return paying; }
+
+  std::vector<ESummary> checks;
+  std::function<void()> onTargetReached;
+  bool paying = false;
+};
+
+TEST_F(SummaryTest, TheNextRoundWaitsForABonusBeingPaidAndAMatchTheBonusWinsHasNone) {
+  HeldBonus bonus;
+  Build({.bonusScore = &bonus});
+  for (int i = 0; i < 3; ++i) profile.RoundStart();
+  auto tapNextRoundDuringPayout = [&] {
+    Show(true, ESummary::RoundEnd);
+    Seconds(1.5);
+    summary->CollectRewards(false);
+    Seconds(3.6);
+    bonus.paying = true;
+    summary->Layout().nextRound.clicked.Invoke();
+    Seconds(2);
+  };
+  tapNextRoundDuringPayout();
+  EXPECT_EQ(nextRounds, 0);
+  bonus.paying = false;
+  Seconds(0.2);
+  EXPECT_EQ(nextRounds, 1) << "the tap goes on once the bonus is in";
+
+  game.Activate();
+  Step(1);
+  tapNextRoundDuringPayout();
+  auto won = Record(10, 0);
+  won.RoundReported = true;
+  controller.SetMatchSummary(true, won, ESummary::MatchEnd);
+  bonus.onTargetReached();
+  bonus.paying = false;
+  Seconds(0.2);
+  EXPECT_EQ(nextRounds, 1) << "the won match has no next round";
+  EXPECT_TRUE(summary->Layout().matchWonRoot.ActiveSelf());
+  EXPECT_EQ(bonus.checks, (std::vector<ESummary>{ESummary::RoundEnd, ESummary::RoundEnd, ESummary::MatchEnd}));
+}
+
+// The round that a bonus turned into a won match was reported on its own summary: the match's summary
+// adds the match's milestone and records no second round.
+TEST_F(SummaryTest, AMatchWonByTheBonusReportsItsRoundOnce) {
+  Build();
+  auto next = [&] {
+    game.Activate();
+    Step(1);
+  };
+  Show(false, ESummary::RoundEnd, Record(0, 12));
+  next();
+  Show(true, ESummary::RoundEnd);
+  next();
+  milestones.milestones.clear();
+  const auto recentBefore = difficultyCounters.roundsResults.Value();
+  auto won = Record(10, 0);
+  won.RoundReported = true;
+  Show(true, ESummary::MatchEnd, won);
+  EXPECT_EQ(milestones.milestones, std::vector<std::string>{"bonus_game_won_draw"});
+  EXPECT_EQ(difficultyCounters.roundsResults.Value(), recentBefore);
+  EXPECT_EQ(interstitials.size(), 3u) << "the match's own steps still run";
+}
+
 TEST_F(SummaryTest, EpicRaceNodesArePointsOverTheResultsDivisor) {
   const foundation::EpicRaceReward divisors{.win = 10, .lose = 0};
   EXPECT_EQ(CalculateEpicRaceNodesReward(57, true, divisors), 5);

@@ -216,6 +216,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
       hud::DominoesSummaryController::States{parts_->roundSummaryState, parts_->matchWonState, parts_->matchLostState});
   auto layout = hud::BuildSummaryLayout(kit_, canvas, services_.Profile().Exp());
   auto& root = layout.root;
+  auto features = progress_.GetFreeCoins().SummaryFeatures();
+  features.bonusScore = &parts_->offers->BuildBonusScore(kit_, layout);
   DoubleCollect doubleCollect{layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(), kCollectBottom, {}};
   auto& ui = root.Add<hud::DominoesSummaryUI>(
       kit_, std::move(layout),
@@ -243,8 +245,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,
-          // The leagues, the races, the tournaments and the bonus score come later.
-          .features = progress_.GetFreeCoins().SummaryFeatures(),
+          // The leagues, the races and the tournaments come later.
+          .features = std::move(features),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
                       .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
                       .towardsHome =

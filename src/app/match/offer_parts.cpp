@@ -8,7 +8,8 @@
 
 namespace app {
 
-OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIController& hud) : services_(services) {
+OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIController& hud)
+    : services_(services), hud_(hud) {
   auto& slot = hud.Layout().offersSlot;
   slot.SetActive(true);
   BuildExtraOpponentDominoes(kit, slot);
@@ -20,6 +21,11 @@ OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIContro
 }
 
 OfferParts::~OfferParts() = default;
+
+void OfferParts::SetGameplay(match::GameplaySystem& gameplay) {
+  offers_->SetGameplay(gameplay);
+  if (bonusScore_) bonusScore_->SetGameplay(gameplay);
+}
 
 foundation::Resource& OfferParts::NewResource(std::string name) {
   foundation::Item item{name, name, "reward_" + name};
@@ -75,6 +81,20 @@ void OfferParts::BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::
       hud::OfferReward{NewResource("destroy_domino"), "destroy_domino_rewarded_ad",
                        [&offer] { return offer.CanDestroy(); }, [&offer] { offer.GetReward(); }});
   widgets_.destroyDomino = &offer;
+}
+
+hud::SummaryBonusScore& OfferParts::BuildBonusScore(widgets::Kit& kit, const hud::SummaryLayout& summary) {
+  auto& ads = services_.GetAds().rewarded;
+  auto layout = hud::BuildBonusScorePanel(kit, *summary.rewardsPanel.Parent());
+  auto& offer = layout.panel.featureRoot.Add<hud::UI_BonusScore>(
+      layout.panel, hud::BonusScoreSummary{summary.player.roundPoints, summary.player.totalPoints},
+      services_.Records().bonusScore, ads, hud_);
+  hud::OfferReward reward{NewResource("bonus_score"), "bonus_score_rewarded_ad",
+                          [&offer] { return offer.CanAddScore(); }, [&offer] { offer.AddScore(); }};
+  layout.button.Add<hud::UI_BonusScoreRewardedButton>(ads, offer,
+                                                      [reward = std::move(reward)] { hud::GrantOfferReward(reward); });
+  bonusScore_ = &offer;
+  return offer;
 }
 
 }  // namespace app

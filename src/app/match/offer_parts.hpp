@@ -7,7 +7,9 @@
 
 #include "foundation/remote/resource.hpp"
 #include "hud/level_ui_controller.hpp"
+#include "hud/offers/bonus_score.hpp"
 #include "hud/offers/level_offers.hpp"
+#include "hud/summary/summary_layout.hpp"
 #include "widgets/kit.hpp"
 
 namespace app {
@@ -20,7 +22,9 @@ class OfferParts {
   OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIController& hud);
   ~OfferParts();
 
-  void SetGameplay(match::GameplaySystem& gameplay) { offers_->SetGameplay(gameplay); }
+  void SetGameplay(match::GameplaySystem& gameplay);
+  // The bonus score stands on the round summary, over its rewards.
+  hud::SummaryBonusScore& BuildBonusScore(widgets::Kit& kit, const hud::SummaryLayout& summary);
 
  private:
   foundation::Resource& NewResource(std::string name);
@@ -30,6 +34,8 @@ class OfferParts {
   void BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
 
   Services& services_;
+  hud::LevelUIController& hud_;
+  hud::UI_BonusScore* bonusScore_ = nullptr;
   std::vector<std::unique_ptr<foundation::Resource>> resources_;
   hud::LevelOffers::Widgets widgets_;
   std::unique_ptr<hud::LevelOffers> offers_;

@@ -1,6 +1,9 @@
 #include "hud/offers/offer_panels.hpp"
 
+#include <cmath>
+
 #include "art/sprites.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "widgets/panels.hpp"
 #include "widgets/portrait.hpp"
 #include "widgets/type.hpp"
@@ -150,6 +153,56 @@ DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& par
   auto& hammer = Hidden(widgets::Add(root, "hammer", Place{.size = {220, 220}, .pivot = {0.5f, 0.1f}}));
   widgets::Picture(hammer, "picture", art::hud::hammer, Place::Fill());
   return {{root, progress, portrait.picture, line, hammer, current, next, text}, button.node};
+}
+
+namespace {
+// The dial turns about the foot of its arrow; the prizes stand on their zones at this radius.
+constexpr glm::vec2 kDialSize{468, 260};
+constexpr float kDialPivotY = 30.0f / 400;
+constexpr float kArrowPivotY = 45.0f / 300;
+constexpr float kPrizeRadius = 153;
+// Either side of upright, in degrees, as the arrow sweeps them.
+constexpr float kSwingDegrees = 60;
+constexpr float kSwingSeconds = 1.6f;
+
+engine::Label& Prize(widgets::Kit& kit, engine::Node& dial, std::string name, float degrees) {
+  const float angle = glm::radians(degrees);
+  const glm::vec2 at{kPrizeRadius * std::sin(angle), kPrizeRadius * std::cos(angle)};
+  auto& label = widgets::Literal(kit, dial, std::move(name), "", Place::At({0.5f, kDialPivotY}, at, {84, 44}),
+                                 {.type = widgets::Type::Caption, .lip = palette::kNavyDeep});
+  label.GetNode().SetLocalEuler({0, 0, -degrees});
+  return label;
+}
+}  // namespace
+
+BonusScoreLayout BuildBonusScorePanel(widgets::Kit& kit, engine::Node& parent) {
+  // Over the summary's rewards, whose collect buttons stay in reach below it.
+  auto& root = CardRoot(parent, "bonus_score_offer", Place::Centre({0, -290}, {900, 500}));
+  root.Add<engine::ui::CanvasGroup>();
+  root.Child(0).Get<engine::Image>()->raycastTarget = true;
+  widgets::Text(kit, root, "title", "bonus_score_title", Place::At({0.5f, 1}, {0, -14}, {800, 52}),
+                {.type = widgets::Type::Heading, .color = palette::kInk});
+  auto& dial = widgets::Picture(root, "dial", art::hud::bonus_dial, Place::At({0.5f, 1}, {0, -58}, kDialSize));
+  auto& dialNode = dial.GetNode();
+  auto& stage1 = Prize(kit, dialNode, "stage_1", 0);
+  auto& stage2A = Prize(kit, dialNode, "stage_2a", -24);
+  auto& stage2B = Prize(kit, dialNode, "stage_2b", 24);
+  auto& stage3A = Prize(kit, dialNode, "stage_3a", -49);
+  auto& stage3B = Prize(kit, dialNode, "stage_3b", 49);
+  auto& arrowNode = widgets::Add(dialNode, "arrow", Place::At({0.5f, kDialPivotY}, {0, 0}, {59, 195}));
+  arrowNode.SetPivot({0.5f, kArrowPivotY});
+  widgets::Picture(arrowNode, "picture", art::hud::bonus_arrow, Place::Fill());
+  auto& swing = arrowNode.Add<widgets::SmoothRotationEffect>();
+  swing.deltaAngle = kSwingDegrees;
+  swing.cycleTime = kSwingSeconds;
+  auto& highCPM = Hidden(widgets::Add(root, "high_cpm", Place::At({1, 1}, {-24, -70}, {130, 130})));
+  widgets::Picture(highCPM, "badge", art::ui::star, Place::Fill());
+  widgets::Literal(kit, highCPM, "times_two", "x2", Place::Centre({0, -4}, {100, 60}),
+                   {.type = widgets::Type::Heading, .lip = palette::kGoldLip});
+  auto button =
+      AdButton(kit, root, "bonus_score_accept", "bonus_score_button", Place::At({0.5f, 0}, {0, 64}, {360, 120}));
+  auto& progress = CountdownBar(root, 900, 22);
+  return {{root, progress, swing, stage1, stage2A, stage2B, stage3A, stage3B, highCPM, button.node}, button.node};
 }
 
 }  // namespace hud

@@ -2,6 +2,7 @@
 // words, the orange rewarded button with the film icon and the countdown bar that runs out under it.
 #pragma once
 
+#include "hud/offers/bonus_score.hpp"
 #include "hud/offers/destroy_domino.hpp"
 #include "hud/offers/extra_opponent_dominoes.hpp"
 #include "hud/offers/send_back_to_boneyard.hpp"
@@ -35,5 +36,12 @@ struct DestroyDominoLayout {
 };
 // The hand stays in view under the card, for the hammer to strike in it.
 DestroyDominoLayout BuildDestroyDominoPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct BonusScoreLayout {
+  BonusScorePanel panel;
+  engine::Node& button;
+};
+// On the round summary, over its rewards until it folds away.
+BonusScoreLayout BuildBonusScorePanel(widgets::Kit& kit, engine::Node& parent);
 
 }  // namespace hud

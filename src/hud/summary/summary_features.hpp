@@ -50,6 +50,8 @@ class SummaryBonusScore {
  public:
   virtual ~SummaryBonusScore() = default;
   virtual void CheckState(match::SummaryData& data, bool isWon, std::function<void()> activated) = 0;
+  // From the reward until the bonus is counted in: the next round waits for it.
+  virtual bool PayingOut() const = 0;
 };
 
 // A stored flag that lights the events indicator while its feature is active.

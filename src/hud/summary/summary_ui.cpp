@@ -27,6 +27,7 @@ constexpr float kPanelFadeSeconds = 0.1f;
 constexpr float kPanelFoldDelay = 1.5f;
 constexpr float kPanelFoldSeconds = 0.5f;
 constexpr float kRoundTargetX = 170;
+constexpr auto kPayoutPoll = std::chrono::milliseconds(100);
 
 void SetKey(engine::Label& label, std::string key, std::optional<foundation::TextArgument> p1 = std::nullopt) {
   if (auto* localized = label.GetNode().Get<foundation::LocalizedLabel>()) localized->SetKey(std::move(key), p1);
@@ -52,7 +53,7 @@ DominoesSummaryUI::DominoesSummaryUI(widgets::Kit& kit, SummaryLayout layout, Se
 
 void DominoesSummaryUI::Awake() {
   clicks_ += layout_.collect.clicked.Subscribe([this] { CollectRewards(false); });
-  clicks_ += layout_.nextRound.clicked.Subscribe([this] { Leave(services_.actions.nextRound); });
+  clicks_ += layout_.nextRound.clicked.Subscribe([this] { NextRound().Detach(); });
   clicks_ += layout_.nextMatch.clicked.Subscribe([this] { Leave(services_.actions.nextMatch); });
   clicks_ += layout_.home.clicked.Subscribe([this] {
     Leave([this, won = isWon_] {
@@ -126,12 +127,8 @@ void DominoesSummaryUI::RunFirstActivation(match::SummaryData& data) {
   services_.latestRankDifference.SetValue(0);
   SetStats(data.SummaryType);
   if (features.bonusScore) features.bonusScore->CheckState(data, isWon_, [this] { Activated(); });
-  if (isWon_) {
-    services_.dynamicDifficulty.RoundWon();
-    services_.dynamicDifficulty.ResetRounds();
-  } else {
-    services_.dynamicDifficulty.RoundLost();
-  }
+  // A match won by the bonus closes a round whose result its own summary has recorded already.
+  if (!data.RoundReported) RecordDifficulty();
   if (data.SummaryType == ESummary::RoundEnd) {
     if (isWon_) {
       services_.zentrove.RoundWon(data.Mode, false);
@@ -152,9 +149,19 @@ void DominoesSummaryUI::RunFirstActivation(match::SummaryData& data) {
   data.FirstActivation = false;
 }
 
+void DominoesSummaryUI::RecordDifficulty() {
+  if (isWon_) {
+    services_.dynamicDifficulty.RoundWon();
+    services_.dynamicDifficulty.ResetRounds();
+  } else {
+    services_.dynamicDifficulty.RoundLost();
+  }
+}
+
 void DominoesSummaryUI::SendMatchEndMilestones(const match::SummaryData& data) {
   auto& zentrove = services_.zentrove;
   for (bool bonusGame : {false, true}) {
+    if (!bonusGame && data.RoundReported) continue;
     if (isWon_) {
       zentrove.RoundWon(data.Mode, bonusGame);
     } else {
@@ -326,6 +333,13 @@ void DominoesSummaryUI::HideRewardsPanel() {
       .Delay(kPanelFoldDelay)
       .SetEase(engine::Ease::InOutSine)
       .OnComplete([&panel] { panel.SetActive(false); });
+}
+
+// A bonus being paid may still turn the round into a won match, which has no next round.
+engine::Task<> DominoesSummaryUI::NextRound() {
+  auto* bonus = services_.features.bonusScore;
+  while (bonus && bonus->PayingOut()) co_await engine::Delay(kPayoutPoll, LifetimeToken());
+  if (data_ && data_->SummaryType == ESummary::RoundEnd) Leave(services_.actions.nextRound);
 }
 
 void DominoesSummaryUI::Leave(std::function<void()> next) {

@@ -94,6 +94,7 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
  private:
   void Clear();
   void RunFirstActivation(match::SummaryData& data);
+  void RecordDifficulty();
   void SendMatchEndMilestones(const match::SummaryData& data);
   void MoveEpicRace(const match::SummaryData& data);
   void UpdateIndicator();
@@ -113,6 +114,7 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
   bool HasRewardItems() const;
   engine::Task<> WaitWhile(std::function<bool()> condition, std::chrono::milliseconds step);
   void CheckFtuePart2(const match::SummaryData& data);
+  engine::Task<> NextRound();
   void Leave(std::function<void()> next);
   int CurrentRank() const;
 
