@@ -11,7 +11,7 @@ namespace {
 
 // The popup over home with the whole top bar, its collect wired as the game wires it. The remote
 // free-coins list is 5 hints.
-class FreeCoinsPopupTest : public testing::FreeCoinsTest {
+class FreeCoinsPopupTest : public testing::WithScreens<testing::FreeCoinsTest> {
  protected:
   FreeCoinsPopupTest() {
     auto& canvas = Root().AddChild("canvas");
@@ -37,19 +37,9 @@ class FreeCoinsPopupTest : public testing::FreeCoinsTest {
     freeCoins.Activate();
     Step(1);
   }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      engine.Frame(kFrame);
-      layout.Run(Root());
-    }
-  }
-  void Seconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
   bool CollectShown() const { return popup->Layout().collect.GetNode().ActiveSelf(); }
   int Hints() { return inventory.Get(Stock::Hints).Value(); }
 
-  engine::TextSystem text{engine.Textures()};
-  widgets::Kit kit{text, engine.Textures(), widgets::DominoModel::Make(engine.Meshes())};
-  engine::ui::LayoutSystem layout;
   foundation::UIStatePopup freeCoins{"free_coins", &ui};
   foundation::BoolVariable enabled{registry, Key("free_coins_enabled"), true};
   UI_FreeCoinsPopup* popup = nullptr;

@@ -11,7 +11,7 @@ namespace {
 
 // Home with the top bar and the two buttons; the coins button flies to the top bar's counter
 // unless the screen has its own. Levels are 100 experience apart.
-class FreeRewardButtonsTest : public testing::FreeCoinsTest {
+class FreeRewardButtonsTest : public testing::WithScreens<testing::FreeCoinsTest> {
  protected:
   FreeRewardButtonsTest() {
     canvas = &Root().AddChild("canvas");
@@ -60,17 +60,7 @@ class FreeRewardButtonsTest : public testing::FreeCoinsTest {
     Step(1);
   }
   std::string BarCoins() { return bar->GetPanelCounter("coins")->Counter().VisibleText(); }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      engine.Frame(kFrame);
-      layout.Run(Root());
-    }
-  }
-  void Seconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
 
-  engine::TextSystem text{engine.Textures()};
-  widgets::Kit kit{text, engine.Textures(), widgets::DominoModel::Make(engine.Meshes())};
-  engine::ui::LayoutSystem layout;
   engine::Node* canvas = nullptr;
   UI_ResourcesTopPanel* bar = nullptr;
   UI_ProfileExp* profileExp = nullptr;

@@ -20,7 +20,7 @@ class FakeLeagues : public LevelUpLeagues {
 };
 
 // The popup over the profile, with a top bar that has a counter for the coins alone unless given all.
-class LevelUpPopupTest : public testing::ProfileTest {
+class LevelUpPopupTest : public testing::WithScreens<testing::ProfileTest> {
  protected:
   LevelUpPopupTest() {
     canvas = &Root().AddChild("canvas");
@@ -58,17 +58,6 @@ class LevelUpPopupTest : public testing::ProfileTest {
     return "";
   }
 
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      engine.Frame(kFrame);
-      layout.Run(Root());
-    }
-  }
-  void Seconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-
-  engine::TextSystem text{engine.Textures()};
-  widgets::Kit kit{text, engine.Textures(), widgets::DominoModel::Make(engine.Meshes())};
-  engine::ui::LayoutSystem layout;
   engine::Node* canvas = nullptr;
   UI_ResourcesTopPanel* bar = nullptr;
   UI_LevelUpPopup* popup = nullptr;

@@ -10,6 +10,8 @@
 #include "art/sprites.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine_fixture.hpp"
+#include "engine/text/text_system.hpp"
+#include "engine/ui/layout.hpp"
 #include "foundation/bus/command.hpp"
 #include "foundation/remote/remote_config.hpp"
 #include "foundation/sound/audio_controller.hpp"
@@ -17,6 +19,8 @@
 #include "platform/http_client.hpp"
 #include "platform/wall_clock.hpp"
 #include "profile/profile_handler.hpp"
+#include "widgets/domino.hpp"
+#include "widgets/kit.hpp"
 
 namespace profile::testing {
 
@@ -142,6 +146,23 @@ class ProfileTest : public engine::testing::EngineTest {
                           .photo = photo,
                           .ui = ui,
                           .rewardIcons = {&art::ui::coin, &art::ui::xp_star}}};
+};
+
+// A test of screens over `Base`: frames that run the layout too, and the kit that builds them.
+template <typename Base>
+class WithScreens : public Base {
+ protected:
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      this->engine.Frame(Base::kFrame);
+      layout.Run(this->Root());
+    }
+  }
+  void Seconds(double seconds) { Step(static_cast<int>(seconds / Base::kFrame + 0.5)); }
+
+  engine::TextSystem text{this->engine.Textures()};
+  widgets::Kit kit{text, this->engine.Textures(), widgets::DominoModel::Make(this->engine.Meshes())};
+  engine::ui::LayoutSystem layout;
 };
 
 }  // namespace profile::testing
