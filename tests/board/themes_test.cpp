@@ -11,6 +11,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/task/frame_loop.hpp"
 #include "platform/http_client.hpp"
+#include "temp_path.hpp"
 
 namespace board {
 namespace {
@@ -196,7 +197,7 @@ class AssetThemesTest : public BoardTest {
   }
   ~AssetThemesTest() override { std::filesystem::remove_all(broken); }
 
-  std::filesystem::path broken = std::filesystem::temp_directory_path() / "board_themes_test";
+  std::filesystem::path broken = testing_support::TempPath("board_themes_test");
   NoNetwork http;
   foundation::AssetDelivery built{http, {.localFolder = engine::AssetFolder() + "themes"}};
   foundation::AssetDelivery cached{http, {.localFolder = "/nonexistent", .cacheFolder = broken}};

@@ -9,6 +9,7 @@
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/remote/remote_fixture.hpp"
 #include "hud/powerups/powerups_controller.hpp"
+#include "temp_path.hpp"
 
 namespace hud {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using foundation::testing::AdsTest;
 
 std::filesystem::path Defaults() {
-  auto file = std::filesystem::temp_directory_path() / "powerups_defaults.json";
+  auto file = testing_support::TempPath("powerups_defaults", ".json");
   std::ofstream(file) << R"({"high_cpm": {"placements": []}, "coins_start": 0, "hints_start": 0,
                              "hints_cost": 100, "rewarded_only": false})";
   return file;

@@ -35,6 +35,7 @@
 #include "opponents/player.hpp"
 #include "rules/levels.hpp"
 #include "services/analytics_parts.hpp"
+#include "temp_path.hpp"
 
 namespace match::testing {
 
@@ -153,7 +154,7 @@ class NoHaptics : public platform::Haptics {
 
 // The remote defaults of the fixture's keys: no offers, no seeds, plain taps.
 inline std::filesystem::path FixtureDefaults() {
-  auto path = std::filesystem::temp_directory_path() / "match_fixture_defaults.json";
+  auto path = testing_support::TempPath("match_fixture_defaults", ".json");
   std::ofstream(path) << R"({"scores_to_win": [100], "all_fives_scores_to_win": [100], "score_index": 0,
     "all_fives_onboarding": {}, "draw_onboarding": {}, "block_onboarding": {}, "game_mode_rules_show": 0,
     "double_tap_enabled": false, "back_home_interstitial": false, "boneyard_max_luck": false,

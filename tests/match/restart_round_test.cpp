@@ -8,6 +8,7 @@
 #include "foundation/ads/ads_fixture.hpp"
 #include "foundation/remote/remote_fixture.hpp"
 #include "foundation/ui/analytics_recorder.hpp"
+#include "temp_path.hpp"
 
 namespace match {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using foundation::StoredVariable;
 
 std::filesystem::path Defaults() {
-  auto file = std::filesystem::temp_directory_path() / "restart_round_defaults.json";
+  auto file = testing_support::TempPath("restart_round_defaults", ".json");
   std::ofstream(file) << R"({"high_cpm": {"placements": []}, "restart_active": true})";
   return file;
 }

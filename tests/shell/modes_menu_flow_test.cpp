@@ -10,6 +10,7 @@
 #include "platform/http_client.hpp"
 #include "shell/home/home_fixture.hpp"
 #include "shell/modes/modes_menu.hpp"
+#include "temp_path.hpp"
 
 namespace shell {
 namespace {
@@ -42,7 +43,7 @@ class ModesMenuFlowTest : public testing::HomeTest {
   static constexpr glm::vec3 kHandOffset{0.7f, -0.5f, 0};
 
   static std::filesystem::path Defaults() {
-    auto path = std::filesystem::temp_directory_path() / "modes_menu_flow_remote.json";
+    auto path = testing_support::TempPath("modes_menu_flow_remote", ".json");
     std::ofstream(path) << R"({"first_session_gameplay": true, "first_session_mode": 1, "game_mode_order": []})";
     return path;
   }

@@ -11,6 +11,7 @@
 #include "shell/settings/setting_toggle.hpp"
 #include "shell/settings/settings_popup.hpp"
 #include "shell/shell_fixture.hpp"
+#include "temp_path.hpp"
 #include "widgets/counters.hpp"
 
 namespace shell {
@@ -34,7 +35,7 @@ class NoHttp final : public platform::HttpClient {
 class SettingsTest : public testing::ShellTest {
  protected:
   static std::filesystem::path Defaults() {
-    auto path = std::filesystem::temp_directory_path() / "settings_test_remote.json";
+    auto path = testing_support::TempPath("settings_test_remote", ".json");
     std::ofstream(path)
         << R"({"endpoints_config": {"contactURL": "", "privacyPolicyURL": "", "termsAndConditionsURL": ""}})";
     return path;

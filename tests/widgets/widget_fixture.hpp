@@ -12,6 +12,7 @@
 #include "foundation/ui/analytics_recorder.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "platform/http_client.hpp"
+#include "temp_path.hpp"
 
 namespace widgets::testing {
 
@@ -22,7 +23,7 @@ class NoNetwork : public platform::HttpClient {
 };
 
 inline std::filesystem::path WidgetDefaults() {
-  auto path = std::filesystem::temp_directory_path() / "widget_fixture_defaults.json";
+  auto path = testing_support::TempPath("widget_fixture_defaults", ".json");
   std::ofstream(path) << R"({"feature_on": true, "feature_unlock": 3, "feature_seconds": 3600})";
   return path;
 }

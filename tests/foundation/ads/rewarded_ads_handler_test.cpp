@@ -6,6 +6,7 @@
 #include "foundation/ads/ads_fixture.hpp"
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/remote/remote_fixture.hpp"
+#include "temp_path.hpp"
 
 namespace foundation::testing {
 namespace {
@@ -14,7 +15,7 @@ constexpr int64_t kToday = 1'799'020'800;  // a midnight
 constexpr int64_t kDay = RewardedAdsHandler::kDaySeconds;
 
 std::filesystem::path Defaults() {
-  auto file = std::filesystem::temp_directory_path() / "rewarded_ads_defaults.json";
+  auto file = testing_support::TempPath("rewarded_ads_defaults", ".json");
   std::ofstream(file) << R"({"high_cpm": {"placements": []}})";
   return file;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/curl_http_client.hpp"
 #include "remote_fixture.hpp"
+#include "temp_path.hpp"
 
 namespace foundation {
 namespace {
@@ -104,7 +105,8 @@ TEST_F(RemoteConfigTest, GoingAwayCancelsTheFetch) {
 // Files and addresses through the desktop client: a good file, a missing one, one too large and a
 // refused connection each end in one fetch event.
 TEST_F(RemoteConfigTest, FilesAndAddressesThroughTheDesktopClient) {
-  const auto folder = std::filesystem::temp_directory_path();
+  const auto folder = testing_support::TempPath("remote_files");
+  std::filesystem::create_directories(folder);
   std::ofstream(folder / "remote_good.json") << R"({"count": 11})";
   std::ofstream(folder / "remote_big.json") << std::string(100, ' ') << "{}";
   platform::CurlHttpClient client(dispatcher);
@@ -128,6 +130,7 @@ TEST_F(RemoteConfigTest, FilesAndAddressesThroughTheDesktopClient) {
     EXPECT_EQ(*fetched, c.ok) << c.source;
     EXPECT_EQ(remote.Text("count"), c.ok ? "11" : "") << c.source;
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SafeAssetPathTest, NamesFromOutsideStayInTheFolder) {
