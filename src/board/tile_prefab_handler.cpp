@@ -69,11 +69,10 @@ void TilePrefabHandler::Awake() {
     marker.SetLocalPosition(at);
     markers_.push_back(&marker);
   }
+  // Where the offer puts its film badge while the golden tile is paid by an ad.
   if (golden_) {
     adIcon_ = &node.AddChild("ad_icon");
     adIcon_->SetLocalPosition({0, kOverFace, -1.2f});
-    adIcon_->SetLocalEuler(kInFacePlane);
-    adIcon_->Add<engine::Image>(art::ui::icon_film).size = {1.1f, 1.1f};
   }
 
   sparks_ = &Particles("sparks",

@@ -84,10 +84,14 @@ class FakeLevelUi : public LevelUi {
   void UpdatePowerupsState(int, int, int, bool) override {}
   void ShowReDrawPowerup() override {}
   void HideReDrawPowerup() override {}
-  void PlayerTurnStart(bool) override {}
+  void PlayerTurnStart(bool start) override {
+    if (onPlayerTurnStart) onPlayerTurnStart(start);
+  }
   void ClearDoubleCheckFlag() override {}
   void DisableBackToBoneyardButton() override {}
-  void GoldenTileClicked() override {}
+  void GoldenTileClicked() override {
+    if (onGoldenTileClicked) onGoldenTileClicked();
+  }
   void PowerupUsed(EPowerup powerup) override { Hear("PowerupUsed " + std::string(PowerupName(powerup))); }
   void FadeRedrawPowerup() override { Hear("FadeRedrawPowerup"); }
   void AdditionalTutorialStep(EPowerup, glm::vec3) override {}
@@ -101,6 +105,9 @@ class FakeLevelUi : public LevelUi {
   int Count(const std::string& call) const { return static_cast<int>(std::ranges::count(calls, call)); }
 
   std::vector<std::string> calls;
+  // The HUD's turn-start offers and the tap on the golden tile, for a test that has them.
+  std::function<void(bool start)> onPlayerTurnStart;
+  std::function<void()> onGoldenTileClicked;
   // What each panel's clock calls when it runs out: the human's, then the bot's.
   std::array<std::function<void()>, 2> timerEnds;
 };

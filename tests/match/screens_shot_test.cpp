@@ -71,7 +71,7 @@ TEST_F(PopupShotTest, EachPopupOfTheMatch) {
   // A board to dim.
   widgets::Picture(*canvas, "felt", art::board::felt, widgets::Place::Fill());
   BuildExitMatchPopup(*kit, *canvas, ui, exitState, onExit);
-  BuildTimeoutPopup(*kit, *canvas, ui, timeoutState, {onAdditionalTime, onExit, {}});
+  BuildTimeoutPopup(*kit, *canvas, ui, timeoutState, {onAdditionalTime, onExit, {}, {}});
   BuildDisconnectedPopup(*kit, *canvas, ui, disconnectedState, [&] { ++menus; });
   Step(0.1);
   Open(exitState, "popup_exit_match");

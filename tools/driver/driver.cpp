@@ -152,7 +152,24 @@ json Driver::TapCommand(const Args& args) {
     Tap({x, y});
     return Ok();
   }
-  if (args.size() != 1) return Fail("usage: tap X Y | tap NAME");
+  // `tap tile A B`: the tile of the human's hand with those ends, in either order.
+  if (args.size() == 3 && args[0] == "tile") {
+    double a = 0;
+    double b = 0;
+    if (!ToNumber(args[1], a) || !ToNumber(args[2], b)) return Fail("usage: tap tile A B");
+    const json match = app_.MatchReport();
+    for (const auto& tile : match["hands"][0]) {
+      const double left = tile["ends"][0].get<double>();
+      const double right = tile["ends"][1].get<double>();
+      if ((left == a && right == b) || (left == b && right == a)) {
+        const auto& rect = tile["rect"];
+        Tap({rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2});
+        return Ok();
+      }
+    }
+    return Fail("no tile " + args[1] + "-" + args[2] + " in the hand");
+  }
+  if (args.size() != 1) return Fail("usage: tap X Y | tap NAME | tap tile A B");
   auto controls = app_.Controls();
   auto it = std::ranges::find_if(controls, [&](const app::ControlInfo& c) { return c.name == args[0]; });
   if (it == controls.end()) return Fail("no control named " + args[0] + " that a touch would reach");

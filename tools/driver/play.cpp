@@ -14,6 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr double kDefaultSeconds = 1800;
+constexpr int kGolden = -2;
 // Between two looks at the match: long enough for an answer to show on screen.
 constexpr double kLookMs = 150;
 
@@ -21,10 +22,13 @@ glm::vec2 Centre(const json& rect) {
   return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
 }
 
+// The golden tile in hand is left alone: it is paid for, and a script that wants it taps it. A
+// golden end on the table takes anything.
 bool Fits(const json& tile, const json& ends) {
+  if (tile["ends"][0] == kGolden) return false;
   if (ends.empty()) return true;
   for (const auto& [name, value] : ends.items()) {
-    if (tile["ends"][0] == value || tile["ends"][1] == value) return true;
+    if (value == kGolden || tile["ends"][0] == value || tile["ends"][1] == value) return true;
   }
   return false;
 }

@@ -370,10 +370,13 @@ void GameScreen::BuildController(engine::Node& root) {
 void GameScreen::BuildPopups(engine::Node& canvas) {
   auto& events = parts_->events;
   AddRestartRound(match::BuildExitMatchPopup(kit_, canvas, services_.ui, parts_->exitState, events.onExitMatchEvent));
-  match::BuildTimeoutPopup(kit_, canvas, services_.ui, parts_->timeoutState,
-                           {events.onAdditionalTime, events.onExitMatchEvent, [this](std::function<void()> grant) {
-                              parts_->powerups->PayForExtraTime(std::move(grant));
-                            }});
+  match::BuildTimeoutPopup(
+      kit_, canvas, services_.ui, parts_->timeoutState,
+      {.onAdditionalTime = events.onAdditionalTime,
+       .onExitMatch = events.onExitMatchEvent,
+       .payForAdditionalTime =
+           [this](std::function<void()> grant) { parts_->powerups->PayForExtraTime(std::move(grant)); },
+       .paidByAd = [this] { return parts_->powerups->ExtraTimePaidByAd(); }});
   match::BuildDisconnectedPopup(kit_, canvas, services_.ui, parts_->disconnectedState,
                                 [this] { parts_->events.onExitMatchEvent.Invoke(); });
 }

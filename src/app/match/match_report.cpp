@@ -81,12 +81,20 @@ json OpenEnds(const rules::Table& table) {
   return ends;
 }
 
-// What is wrong with the round as it stands: every domino once, in a hand, the boneyard or on the
-// table, and a table that holds together. Empty when all is well.
+// What is wrong with the round as it stands: every domino of the set once, in a hand, the boneyard
+// or on the table, at most one golden tile besides, and a table that holds together. Empty when all
+// is well.
 std::string Faults(const match::GameplaySystem& system) {
   std::vector<const rules::TileValue*> all;
-  auto add = [&all](const std::vector<rules::TileRef>& tiles) {
-    for (const auto& tile : tiles) all.push_back(tile.get());
+  int golden = 0;
+  auto add = [&all, &golden](const std::vector<rules::TileRef>& tiles) {
+    for (const auto& tile : tiles) {
+      if (tile->IsGolden()) {
+        ++golden;
+      } else {
+        all.push_back(tile.get());
+      }
+    }
   };
   add(system.Human().Tiles());
   add(system.Bot().Tiles());
@@ -98,6 +106,7 @@ std::string Faults(const match::GameplaySystem& system) {
   std::sort(all.begin(), all.end());
   bool distinct = std::adjacent_find(all.begin(), all.end()) == all.end();
   if (all.size() != 28 || !distinct) return fmt::format("{} tiles in play, all distinct: {}", all.size(), distinct);
+  if (golden > 1) return fmt::format("{} golden tiles in play", golden);
   return table.CheckInvariants();
 }
 

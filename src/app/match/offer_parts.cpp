@@ -2,17 +2,30 @@
 
 #include "app/ads.hpp"
 #include "app/services.hpp"
+#include "engine/ui/layout.hpp"
 #include "foundation/remote/remote_records.hpp"
 #include "hud/offers/offer_frame.hpp"
 #include "hud/offers/offer_panels.hpp"
 
 namespace app {
 
+namespace {
+constexpr float kTurnOffersTop = 495;
+constexpr float kTurnOffersSpacing = 24;
+}  // namespace
+
 OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIController& hud)
     : services_(services), hud_(hud) {
   auto& slot = hud.Layout().offersSlot;
   slot.SetActive(true);
-  BuildExtraOpponentDominoes(kit, slot);
+  // The turn-start offers that wait for a press stand one under the other below the opponent's hand,
+  // so that two at once never cover each other.
+  auto& column = widgets::Add(slot, "turn_offers", widgets::Place::At({0.5f, 1}, {0, -kTurnOffersTop}, {880, 700}));
+  auto& stack = column.Add<engine::ui::LayoutGroup>(engine::ui::LayoutGroup::Kind::Vertical);
+  stack.spacing = kTurnOffersSpacing;
+  stack.childAlignment = engine::ui::align::kUpperCenter;
+  BuildExtraOpponentDominoes(kit, column);
+  BuildGoldenTile(kit, column);
   BuildSendBackToBoneyard(kit, slot);
   BuildStealPoints(kit, slot, hud);
   BuildDestroyDomino(kit, slot, hud);
@@ -57,6 +70,21 @@ void OfferParts::BuildSendBackToBoneyard(widgets::Kit& kit, engine::Node& slot) 
       hud::OfferReward{NewResource("back_to_boneyard"), "back_to_boneyard_rewarded_ad",
                        [&offer] { return offer.CanSendBack(); }, [&offer] { offer.SendBack(); }});
   widgets_.sendBackToBoneyard = &offer;
+}
+
+void OfferParts::BuildGoldenTile(widgets::Kit& kit, engine::Node& slot) {
+  auto& ads = services_.GetAds().rewarded;
+  auto layout = hud::BuildGoldenTilePanel(kit, slot);
+  goldenTileTutorialShown_ = std::make_unique<foundation::BoolVariable>(
+      services_.variables, foundation::StoredVariable::Identity{"golden_tile_tutorial", "golden_tile_tutorial"}, false);
+  match::TutorialStep step{.stepCompleted = goldenTileTutorialShown_.get(),
+                           .stepText = "tutorial_step_golden_tile",
+                           .showTapToContinue = true};
+  auto& units = NewResource("golden_tile");
+  auto& offer = layout.panel.featureRoot.Add<hud::UI_GoldenTile>(layout.panel, services_.Records().goldenTile, ads,
+                                                                 units, std::move(step), kit.localizer);
+  widgets_.goldenTile = &offer;
+  widgets_.goldenTileButton = &layout.button.Add<hud::UI_GoldenTileRewardedButton>(ads, offer, units);
 }
 
 void OfferParts::BuildStealPoints(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud) {

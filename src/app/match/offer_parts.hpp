@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/remote/resource.hpp"
+#include "foundation/variables/serializers.hpp"
 #include "hud/level_ui_controller.hpp"
 #include "hud/offers/bonus_score.hpp"
 #include "hud/offers/level_offers.hpp"
@@ -30,6 +31,7 @@ class OfferParts {
   foundation::Resource& NewResource(std::string name);
   void BuildExtraOpponentDominoes(widgets::Kit& kit, engine::Node& slot);
   void BuildSendBackToBoneyard(widgets::Kit& kit, engine::Node& slot);
+  void BuildGoldenTile(widgets::Kit& kit, engine::Node& slot);
   void BuildStealPoints(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
   void BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
 
@@ -37,6 +39,8 @@ class OfferParts {
   hud::LevelUIController& hud_;
   hud::UI_BonusScore* bonusScore_ = nullptr;
   std::vector<std::unique_ptr<foundation::Resource>> resources_;
+  // Stored: the golden tile's tutorial has been shown.
+  std::unique_ptr<foundation::BoolVariable> goldenTileTutorialShown_;
   hud::LevelOffers::Widgets widgets_;
   std::unique_ptr<hud::LevelOffers> offers_;
 };

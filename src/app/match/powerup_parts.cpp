@@ -74,4 +74,6 @@ void PowerupParts::PayForExtraTime(std::function<void()> grant) {
   controller_->TryUsePowerup(static_cast<int>(hud::EPowerup::ExtraTime), std::move(grant));
 }
 
+bool PowerupParts::ExtraTimePaidByAd() const { return controller_->PaidByAd(hud::EPowerup::ExtraTime); }
+
 }  // namespace app

@@ -37,6 +37,7 @@ class PowerupParts {
   void Connect(match::GameplaySystem& gameplay, engine::Node& overlays);
   // The time-out popup's extra time: `grant` runs once it has been paid for and used.
   void PayForExtraTime(std::function<void()> grant);
+  bool ExtraTimePaidByAd() const;
 
   hud::PowerupsController& Controller() { return *controller_; }
 

@@ -76,6 +76,22 @@ SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent) {
   return {{root, progress, root}, button.node};
 }
 
+GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent) {
+  auto& root = CardRoot(parent, "golden_tile_offer", Place::Centre({0, -300}, {880, 300}));
+  widgets::Picture(root, "icon", art::hud::offer_golden, Place::At({0, 0.5f}, {24, 14}, {170, 170}));
+  widgets::Text(kit, root, "title", "golden_tile_title", Place::At({0, 1}, {210, -26}, {640, 60}),
+                {.type = widgets::Type::Heading, .color = palette::kGoldLip, .align = engine::HorizontalAlign::Left});
+  auto& text = widgets::Literal(
+      kit, root, "text", "", Place::At({0, 1}, {210, -92}, {380, 130}),
+      {.type = widgets::Type::Body, .color = palette::kInk, .align = engine::HorizontalAlign::Left, .wrap = true});
+  auto button =
+      AdButton(kit, root, "golden_tile_accept", "golden_tile_button", Place::At({1, 0}, {-28, 64}, {260, 120}));
+  auto& progress = CountdownBar(root, 880, 24);
+  auto& adIcon = Hidden(widgets::Add(root, "ad_icon", Place{.size = {72, 76}}));
+  widgets::Picture(adIcon, "badge", art::ui::badge_film, Place::Fill());
+  return {{root, progress, text, adIcon, button.icon->GetNode()}, button.node};
+}
+
 namespace {
 struct ScoreSide {
   engine::Image& avatar;

@@ -5,6 +5,7 @@
 #include "hud/offers/bonus_score.hpp"
 #include "hud/offers/destroy_domino.hpp"
 #include "hud/offers/extra_opponent_dominoes.hpp"
+#include "hud/offers/golden_tile.hpp"
 #include "hud/offers/send_back_to_boneyard.hpp"
 #include "hud/offers/steal_points.hpp"
 #include "widgets/buttons.hpp"
@@ -23,6 +24,13 @@ struct SendBackLayout {
   engine::Node& button;
 };
 SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent);
+
+struct GoldenTileLayout {
+  GoldenTilePanel panel;
+  engine::Node& button;
+};
+// Above the hand, where the golden tile lands.
+GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent);
 
 struct StealPointsLayout {
   StealPointsPanel panel;

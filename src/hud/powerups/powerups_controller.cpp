@@ -42,6 +42,11 @@ bool PowerupsController::IsRewardedOnly(EPowerup powerup) const {
   return flag && flag->Value();
 }
 
+bool PowerupsController::PaidByAd(EPowerup powerup) const {
+  const auto* stock = Stock(powerup);
+  return stock && stock->Value() <= 0 && (IsRewardedOnly(powerup) || !stock->CanConvertFromHardCurrency());
+}
+
 void PowerupsController::TryUsePowerup(int powerupIndex, std::function<void()> afterUse) {
   auto powerup = static_cast<EPowerup>(powerupIndex);
   if (UsePowerup(powerup, false, afterUse)) PowerupUsed(powerup, false, std::move(afterUse));

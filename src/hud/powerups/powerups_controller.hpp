@@ -58,6 +58,8 @@ class PowerupsController {
   foundation::Resource_SoftCurrency* Stock(EPowerup powerup) const;
   // Whether the power-up is kept for rewarded ads.
   bool IsRewardedOnly(EPowerup powerup) const;
+  // Whether a press now would be paid by a rewarded ad: no stock, and no coins spent on it.
+  bool PaidByAd(EPowerup powerup) const;
   static std::string Source(EPowerup powerup);
   static std::string Placement(EPowerup powerup);
 

@@ -3,6 +3,7 @@
 #include "art/sprites.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "foundation/ui/ui_transition.hpp"
+#include "widgets/binding.hpp"
 #include "widgets/panels.hpp"
 
 namespace match {
@@ -29,9 +30,9 @@ widgets::ButtonSpec Labelled(std::string name, std::string label, ButtonColor co
 
 engine::Node& Root(engine::Node& canvas, const char* name) { return widgets::Add(canvas, name, Place::Fill()); }
 
-void Follow(engine::Node& root, foundation::UISystem& ui, foundation::UIStatePopup& state) {
-  root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&state},
-                                    foundation::PopupTransition(kOpenSeconds, "card_root"));
+foundation::UIBehaviour& Follow(engine::Node& root, foundation::UISystem& ui, foundation::UIStatePopup& state) {
+  return root.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&state},
+                                           foundation::PopupTransition(kOpenSeconds, "card_root"));
 }
 
 }  // namespace
@@ -83,13 +84,18 @@ void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISy
     }
   });
   extra.icon = art::ui::icon_film;
-  popup.Row({Labelled("leave", "leave", ButtonColor::Red,
-                      [&ui, &onExit] {
-                        ui.OnBack();
-                        onExit.Invoke();
-                      }),
-             std::move(extra)});
-  Follow(root, ui, state);
+  auto buttons = popup.Row({Labelled("leave", "leave", ButtonColor::Red,
+                                     [&ui, &onExit] {
+                                       ui.OnBack();
+                                       onExit.Invoke();
+                                     }),
+                            std::move(extra)});
+  auto& behaviour = Follow(root, ui, state);
+  // The film shows only when the extra time will be paid by an ad, not from stock or with coins.
+  if (auto* film = buttons[1].icon; film && actions.paidByAd) {
+    root.Add<widgets::ClickBinding>(behaviour.onOpen.Subscribe(
+        [film, paidByAd = std::move(actions.paidByAd)] { film->GetNode().SetActive(paidByAd()); }));
+  }
 }
 
 void BuildAdNotLoadedPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

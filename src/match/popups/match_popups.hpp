@@ -29,6 +29,8 @@ struct TimeoutActions {
   // How the extra time is paid for: it is handed the grant and calls it once paid. Until a reward
   // is wired here, the time is granted at once.
   std::function<void(std::function<void()> grant)> payForAdditionalTime;
+  // Whether that payment would be a rewarded ad; the button shows the film only then.
+  std::function<bool()> paidByAd;
 };
 
 void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
