@@ -172,5 +172,22 @@ TEST_F(PowerupsTest, APaidPowerupThatTakesNoEffectSkipsItsFollowUpAndTheTimersRu
   EXPECT_FALSE(ads.PauseTimers());
 }
 
+// A change or removal that is paid for and then waits for a choice it never gets (the turn ended)
+// gives back what it took: the unit to the stock, or the coins that bought it.
+TEST_F(PowerupsTest, APowerupPaidForThatThenTakesNoEffectIsGivenBack) {
+  match.takesEffect = false;
+  hints.SetValue(2);
+  coins.SetValue(500);
+  Tap();
+  EXPECT_EQ(hints.Value(), 2);
+  EXPECT_EQ(coins.Value(), 500);
+  hints.SetValue(0);
+  Tap();
+  EXPECT_EQ(hints.Value(), 0);
+  EXPECT_EQ(coins.Value(), 500);
+  EXPECT_EQ(match.used.size(), 2u);
+  EXPECT_EQ(afterUse, 0);
+}
+
 }  // namespace
 }  // namespace hud

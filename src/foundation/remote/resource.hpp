@@ -82,6 +82,7 @@ class Resource_SoftCurrency : public StartingResource {
   bool CanConvertFromHardCurrency() const;
   // The price of one unit in coins.
   int Cost() const { return cost_.Value(); }
+  Resource& HardCurrency() const { return hardCurrency_; }
   // Spends amount × cost coins with the source and credits the amount; nothing changes on failure.
   bool TryConvertFromHardCurrency(int amount, std::optional<std::string> source = {});
 

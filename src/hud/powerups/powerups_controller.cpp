@@ -49,27 +49,47 @@ bool PowerupsController::PaidByAd(EPowerup powerup) const {
 
 void PowerupsController::TryUsePowerup(int powerupIndex, std::function<void()> afterUse) {
   auto powerup = static_cast<EPowerup>(powerupIndex);
-  if (UsePowerup(powerup, false, afterUse)) PowerupUsed(powerup, false, std::move(afterUse));
+  const auto payment = Pay(powerup, false, afterUse);
+  if (payment == Payment::Stock || payment == Payment::Coins)
+    PowerupUsed(powerup, false, std::move(afterUse), Refund(powerup, payment));
 }
 
 void PowerupsController::TryUsePowerupHighCPM(int powerupIndex, std::function<void()> afterUse) {
   auto powerup = static_cast<EPowerup>(powerupIndex);
-  if (UsePowerup(powerup, true, afterUse)) PowerupUsed(powerup, true, std::move(afterUse));
+  const auto payment = Pay(powerup, true, afterUse);
+  if (payment == Payment::Stock || payment == Payment::Coins)
+    PowerupUsed(powerup, true, std::move(afterUse), Refund(powerup, payment));
 }
 
 bool PowerupsController::UsePowerup(EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
+  const auto payment = Pay(powerup, highCPM, std::move(afterUse));
+  return payment == Payment::Stock || payment == Payment::Coins;
+}
+
+PowerupsController::Payment PowerupsController::Pay(EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
   auto* stock = Stock(powerup);
-  if (!stock) return false;
+  if (!stock) return Payment::None;
   // Nothing is paid for a power-up that cannot act now.
-  if (!gameplaySystem_ || !gameplaySystem_->CanUsePowerup(powerup)) return false;
+  if (!gameplaySystem_ || !gameplaySystem_->CanUsePowerup(powerup)) return Payment::None;
   const std::string source = Source(powerup);
-  if (stock->Value() > 0 && stock->TrySpend(1, source)) return true;
+  if (stock->Value() > 0 && stock->TrySpend(1, source)) return Payment::Stock;
   // The well-paid form is an ad's button: it never takes the player's coins.
   if (highCPM || IsRewardedOnly(powerup) || !stock->TryConvertFromHardCurrency(1, source)) {
     ShowRewardAd(powerup, highCPM, std::move(afterUse));
-    return false;
+    return Payment::Ad;
   }
-  return stock->TrySpend(1, source);
+  return stock->TrySpend(1, source) ? Payment::Coins : Payment::None;
+}
+
+// A unit from stock goes back to the stock; a unit bought for the press gives its coins back.
+std::function<void()> PowerupsController::Refund(EPowerup powerup, Payment payment) const {
+  auto* stock = Stock(powerup);
+  if (!stock) return {};
+  if (payment == Payment::Stock) return [stock] { stock->Award(1, kRefundSource); };
+  if (payment == Payment::Coins) {
+    return [stock, cost = stock->Cost()] { stock->HardCurrency().Award(cost, kRefundSource); };
+  }
+  return {};
 }
 
 void PowerupsController::ShowRewardAd(EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
@@ -81,13 +101,15 @@ void PowerupsController::ShowRewardAd(EPowerup powerup, bool highCPM, std::funct
       });
 }
 
-void PowerupsController::PowerupUsed(EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
+void PowerupsController::PowerupUsed(EPowerup powerup, bool highCPM, std::function<void()> afterUse,
+                                     std::function<void()> refund) {
   engine::log::Info("Powerups", "Powerup used - {} {}", match::PowerupName(powerup), highCPM ? "True" : "False");
-  Apply(&parts_.adsHandler, gameplaySystem_, powerup, highCPM, std::move(afterUse)).Detach();
+  Apply(&parts_.adsHandler, gameplaySystem_, powerup, highCPM, std::move(afterUse), std::move(refund)).Detach();
 }
 
 engine::Task<> PowerupsController::Apply(engine::Handle<foundation::RewardedAdsHandler> ads, PowerupUser* user,
-                                         EPowerup powerup, bool highCPM, std::function<void()> afterUse) {
+                                         EPowerup powerup, bool highCPM, std::function<void()> afterUse,
+                                         std::function<void()> refund) {
   bool used = false;
   // Whatever happens to the power-up, the clocks that its ad paused run again.
   try {
@@ -96,6 +118,8 @@ engine::Task<> PowerupsController::Apply(engine::Handle<foundation::RewardedAdsH
     if (ads) ads->ResumeTimers();
     throw;
   }
+  // Paid for, it did not act (its turn ended while it waited for a choice): nothing is charged.
+  if (!used && refund) refund();
   if (!ads) co_return;
   ads->ResumeTimers();
   if (used && afterUse) afterUse();

@@ -53,7 +53,9 @@ class PowerupsController {
   void TryUsePowerupHighCPM(int powerupIndex, std::function<void()> afterUse = {});
   // True when paid at once; false when nothing was paid or a rewarded ad was started.
   bool UsePowerup(EPowerup powerup, bool highCPM, std::function<void()> afterUse = {});
-  void PowerupUsed(EPowerup powerup, bool highCPM, std::function<void()> afterUse = {});
+  // `refund` gives back what was paid if the power-up then takes no effect (its turn ended first).
+  void PowerupUsed(EPowerup powerup, bool highCPM, std::function<void()> afterUse = {},
+                   std::function<void()> refund = {});
 
   foundation::Resource_SoftCurrency* Stock(EPowerup powerup) const;
   // Whether the power-up is kept for rewarded ads.
@@ -64,10 +66,16 @@ class PowerupsController {
   static std::string Placement(EPowerup powerup);
 
  private:
+  // The source of a payment given back.
+  static constexpr const char* kRefundSource = "powerup_refund";
+  // How a press was paid for.
+  enum class Payment { None, Stock, Coins, Ad };
+  Payment Pay(EPowerup powerup, bool highCPM, std::function<void()> afterUse);
+  std::function<void()> Refund(EPowerup powerup, Payment payment) const;
   void ShowRewardAd(EPowerup powerup, bool highCPM, std::function<void()> afterUse);
   // The handler is held by a checked handle: a use still running when the app ends outlives it.
   static engine::Task<> Apply(engine::Handle<foundation::RewardedAdsHandler> ads, PowerupUser* user, EPowerup powerup,
-                              bool highCPM, std::function<void()> afterUse);
+                              bool highCPM, std::function<void()> afterUse, std::function<void()> refund);
 
   Parts parts_;
   PowerupUser* gameplaySystem_ = nullptr;
