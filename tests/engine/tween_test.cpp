@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/tween/node_tweens.hpp"
 #include "engine_fixture.hpp"
 
@@ -48,6 +50,13 @@ TEST_F(TweenTest, RotationTurnsTheShortWay) {
   tween::RotateLocal(node, {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
   RunFor(0.5);
   EXPECT_NEAR(node.LocalEuler().z, 0, 0.5f);
+}
+
+TEST_F(TweenTest, ATurnByAnAngleTakesItsWholeTurns) {
+  auto& node = Root().AddChild();
+  tween::RotateLocalBy(node, {0, 0, 720}, 1.0f).SetEase(Ease::Linear);
+  RunFor(0.25);
+  EXPECT_NEAR(std::abs(node.LocalEuler().z), 180, 1);
 }
 
 TEST_F(TweenTest, PunchReturnsToItsStart) {

@@ -24,7 +24,7 @@ class GoldenTileTest : public match::testing::MatchTest {
  protected:
   GoldenTileTest() {
     ads.Start(presenter);
-    auto layout = BuildGoldenTilePanel(world.kit, *world.canvas);
+    auto layout = BuildGoldenTilePanel(world.kit, *world.canvas, *world.canvas);
     offer = &layout.panel.featureRoot.Add<UI_GoldenTile>(layout.panel, goldenTile, rewarded, units,
                                                          match::TutorialStep{}, nullptr);
     button = &layout.button.Add<UI_GoldenTileRewardedButton>(rewarded, *offer, units);

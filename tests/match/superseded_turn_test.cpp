@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/tile.hpp"
 #include "match/states/boneyard_state.hpp"
 #include "match/states/end_states.hpp"
@@ -165,6 +167,31 @@ TEST_F(SupersededTurnTest, ARestartGivesBackTheDealtHandsAndTotalsEveryTime) {
     EXPECT_EQ(TilesOnTable(), 0);
     EXPECT_EQ(gameplay->GetTilesOnBoneyard().size(), 28u - 5u);
   }
+}
+
+// Restarts while a redraw's tiles fly: the flow stops, and the restored boneyard keeps exactly the
+// tiles of the deal, none of the old round's added.
+TEST_F(SupersededTurnTest, RestartsDuringARedrawLeaveTheRestoredBoneyardAlone) {
+  SeedDeal({{1, 2}, {3, 4}, {0, 5}, {2, 6}, {1, 1}, {3, 5}, {4, 6}}, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}, true);
+  firstRedraw.SetValue(true);  // not the installation's first redraw, which deals afresh
+  StartMatch(EMode::Draw);
+  // A redraw in a round restarted once, so that its boneyard is the restart's own.
+  gameplay->RestartRound();
+  ASSERT_TRUE(RunUntil<PlayerTurnState>());
+  Frames(2);
+  auto redraw = gameplay->UsePowerup(EPowerup::RedrawDominoes, false);
+  Frames(3);
+  gameplay->RestartRound();
+  RunFor(6);
+  ASSERT_TRUE(gameplay->Is<PlayerTurnState>());
+  EXPECT_EQ(Ends(Human().Tiles()),
+            (std::vector<std::pair<int, int>>{{1, 2}, {3, 4}, {0, 5}, {2, 6}, {1, 1}, {3, 5}, {4, 6}}));
+  EXPECT_EQ(gameplay->Deck().TilesInDeckCount(), 28 - 11);
+  std::vector<rules::TileRef> all = gameplay->Deck().GetTiles();
+  for (const auto* hand : {&Human().Tiles(), &Bot().Tiles()}) all.insert(all.end(), hand->begin(), hand->end());
+  std::set<std::pair<int, int>> distinct;
+  for (auto [l, r] : Ends(all)) distinct.insert({std::min(l, r), std::max(l, r)});
+  EXPECT_EQ(distinct.size(), 28u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "board/tiles_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/scene/routines.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "hud/level_ui_controller.hpp"
@@ -45,6 +46,9 @@ constexpr int kTutorialOrder = 15;
 constexpr int kOverlayOrder = 20;
 // Where the summary's rewards panel has its collect buttons.
 constexpr float kCollectBottom = 140;
+// How long the opponent takes to answer the player's text bubble, in milliseconds.
+constexpr int kReplyMinMs = 500;
+constexpr int kReplyMaxMs = 999;
 }  // namespace
 
 // The opponent's replies and the human's panel, as the match asks for them.
@@ -326,7 +330,11 @@ void GameScreen::SendEmoji(opponents::EmojiItem::EmojiType type, opponents::Emoj
     parts_->playerEmoji->ShowIconBubble(icon);
   } else {
     parts_->playerEmoji->ShowTextBubble(text);
-    if (parts_->emoji) parts_->emoji->AI().PlayerUsedEmoji(text);
+    // The opponent answers a moment later, also once the match has been left.
+    const double delay = services_.GetEngine().GetRandom().Range(kReplyMinMs, kReplyMaxMs + 1) / 1000.0;
+    engine::Routines::Current().After(*parts_->opponentEmoji, delay, [this, text] {
+      if (parts_->emoji) parts_->emoji->AI().PlayerUsedEmoji(text);
+    });
   }
 }
 

@@ -25,7 +25,7 @@ OfferParts::OfferParts(Services& services, widgets::Kit& kit, hud::LevelUIContro
   stack.spacing = kTurnOffersSpacing;
   stack.childAlignment = engine::ui::align::kUpperCenter;
   BuildExtraOpponentDominoes(kit, column);
-  BuildGoldenTile(kit, column);
+  BuildGoldenTile(kit, column, slot);
   BuildSendBackToBoneyard(kit, slot);
   BuildStealPoints(kit, slot, hud);
   BuildDestroyDomino(kit, slot, hud);
@@ -53,6 +53,7 @@ void OfferParts::BuildExtraOpponentDominoes(widgets::Kit& kit, engine::Node& slo
   auto layout = hud::BuildExtraDominoesPanel(kit, slot);
   auto& offer = layout.panel.featureRoot.Add<hud::UI_ExtraOpponentDominoes>(
       layout.panel, services_.Records().giveDominoes, ads, kit.localizer);
+  layout.icon.Add<hud::UI_ExtraBonesButtonImgHandler>(services_.Records().giveDominoes);
   layout.button.Add<hud::UI_OfferRewardedButton>(
       ads, "give_opponent_dominoes",
       hud::OfferReward{NewResource("give_dominoes"), "give_dominoes_rewarded_ad",
@@ -72,9 +73,9 @@ void OfferParts::BuildSendBackToBoneyard(widgets::Kit& kit, engine::Node& slot) 
   widgets_.sendBackToBoneyard = &offer;
 }
 
-void OfferParts::BuildGoldenTile(widgets::Kit& kit, engine::Node& slot) {
+void OfferParts::BuildGoldenTile(widgets::Kit& kit, engine::Node& column, engine::Node& slot) {
   auto& ads = services_.GetAds().rewarded;
-  auto layout = hud::BuildGoldenTilePanel(kit, slot);
+  auto layout = hud::BuildGoldenTilePanel(kit, column, slot);
   goldenTileTutorialShown_ = std::make_unique<foundation::BoolVariable>(
       services_.variables, foundation::StoredVariable::Identity{"golden_tile_tutorial", "golden_tile_tutorial"}, false);
   match::TutorialStep step{.stepCompleted = goldenTileTutorialShown_.get(),

@@ -31,7 +31,7 @@ class OfferParts {
   foundation::Resource& NewResource(std::string name);
   void BuildExtraOpponentDominoes(widgets::Kit& kit, engine::Node& slot);
   void BuildSendBackToBoneyard(widgets::Kit& kit, engine::Node& slot);
-  void BuildGoldenTile(widgets::Kit& kit, engine::Node& slot);
+  void BuildGoldenTile(widgets::Kit& kit, engine::Node& column, engine::Node& slot);
   void BuildStealPoints(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
   void BuildDestroyDomino(widgets::Kit& kit, engine::Node& slot, hud::LevelUIController& hud);
 

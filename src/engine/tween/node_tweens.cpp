@@ -78,6 +78,14 @@ TweenRef Rotate(Node& node, glm::vec3 euler, float seconds) {
 }
 
 TweenRef RotateLocal(Node& node, glm::vec3 euler, float seconds) { return Rotate<false>(node, euler, seconds); }
+
+TweenRef RotateLocalBy(Node& node, glm::vec3 degrees, float seconds) {
+  auto from = std::make_shared<glm::vec3>();
+  Node* target = &node;
+  return TweenSystem::Current().Add(
+      node, seconds, [from, target] { *from = target->LocalEuler(); },
+      [from, target, degrees](float t) { target->SetLocalEuler(*from + degrees * t); });
+}
 TweenRef RotateWorld(Node& node, glm::vec3 euler, float seconds) { return Rotate<true>(node, euler, seconds); }
 
 TweenRef ScaleLocal(Node& node, glm::vec3 to, float seconds) {

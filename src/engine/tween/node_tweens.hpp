@@ -18,6 +18,8 @@ TweenRef MoveWorldX(Node& node, float to, float seconds);
 TweenRef MoveWorldY(Node& node, float to, float seconds);
 TweenRef RotateLocal(Node& node, glm::vec3 euler, float seconds);
 TweenRef RotateWorld(Node& node, glm::vec3 euler, float seconds);
+// Turns by these angles from wherever the node is when the tween starts, whole turns included.
+TweenRef RotateLocalBy(Node& node, glm::vec3 degrees, float seconds);
 TweenRef ScaleLocal(Node& node, glm::vec3 to, float seconds);
 TweenRef ScaleLocal(Node& node, float to, float seconds);
 TweenRef AnchorPosition(Node& node, glm::vec2 to, float seconds);

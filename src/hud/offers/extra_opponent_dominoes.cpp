@@ -143,4 +143,10 @@ void UI_ExtraOpponentDominoes::GiveDominoes() {
   panel_.featureButton.SetActive(false);
 }
 
+void UI_ExtraBonesButtonImgHandler::Activated() {
+  UIBehaviour_Component::Activated();
+  auto& node = GetNode();
+  if (node.ChildCount() > 1) node.Child(1).SetActive(giveDominoesConfig_.Value().dominoes_given > 1);
+}
+
 }  // namespace hud

@@ -65,4 +65,16 @@ class UI_ExtraOpponentDominoes : public widgets::UI_FeatureController {
   const match::State* turn_ = nullptr;
 };
 
+// Shows the second domino of the offer's picture only when more than one domino is given.
+class UI_ExtraBonesButtonImgHandler : public foundation::UIBehaviour_Component {
+ public:
+  explicit UI_ExtraBonesButtonImgHandler(const foundation::GiveDominoesVariable_Configurable& giveDominoesConfig)
+      : giveDominoesConfig_(giveDominoesConfig) {}
+
+  void Activated() override;
+
+ private:
+  const foundation::GiveDominoesVariable_Configurable& giveDominoesConfig_;
+};
+
 }  // namespace hud

@@ -145,6 +145,7 @@ rules::TileRef UI_GoldenTile::GoldenTileInHand() const {
 void UI_GoldenTile::Disable() {
   if (!Shown()) return;
   panel_.featureRoot.SetActive(false);
+  panel_.adIcon.SetActive(false);
   turn_ = nullptr;
   auto golden = GoldenTileInHand();
   if (!golden) return;
@@ -156,6 +157,9 @@ engine::Task<> UI_GoldenTile::ReturnTile(engine::Handle<UI_GoldenTile> self, rul
   auto& game = *self->gameplaySystem_;
   auto& tiles = game.TilesController();
   auto& human = game.Human();
+  // Held from the start: a restart or the end of the match may forget the tile meanwhile, and it
+  // must go all the same.
+  engine::Handle<board::Tile> tile(tiles.TileOf(*golden));
   human.RemoveTileFromHand(golden);
   try {
     if (auto* view = human.HandView()) {
@@ -164,10 +168,8 @@ engine::Task<> UI_GoldenTile::ReturnTile(engine::Handle<UI_GoldenTile> self, rul
     co_await engine::Delay(kAfterReturnMs, token);
   } catch (const engine::OperationCancelled& cancelled) {
     LogCancelled(cancelled);
-    co_return;
   }
-  if (!self) co_return;
-  if (auto* tile = tiles.TileOf(*golden)) tile->GetNode().Destroy();
+  if (tile) tile->GetNode().Destroy();
 }
 
 bool UI_GoldenTile::CanPlay() const {

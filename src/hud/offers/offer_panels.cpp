@@ -51,7 +51,10 @@ engine::Node& CardRoot(engine::Node& parent, std::string name, const Place& plac
 
 ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& parent) {
   auto& root = CardRoot(parent, "give_dominoes_offer", Place::Centre({0, 300}, {880, 330}));
-  widgets::Picture(root, "icon", art::hud::offer_give, Place::At({0, 0.5f}, {24, 16}, {180, 180}));
+  auto& icon = widgets::Add(root, "icon", Place::At({0, 0.5f}, {24, 16}, {180, 180}));
+  widgets::Picture(icon, "first", art::hud::offer_give_first, Place::Fill());
+  widgets::Picture(icon, "second", art::hud::offer_give_second, Place::Fill());
+  widgets::Picture(icon, "plus", art::hud::offer_give_plus, Place::Fill());
   widgets::Text(kit, root, "title", "give_dominoes_title", Place::At({0, 1}, {220, -34}, {620, 60}),
                 {.type = widgets::Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
   auto& amount = widgets::Literal(kit, root, "amount", "+2", Place::At({0, 1}, {220, -104}, {110, 90}),
@@ -62,7 +65,7 @@ ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& par
   auto button =
       AdButton(kit, root, "give_dominoes_accept", "give_dominoes_button", Place::At({1, 0}, {-28, 72}, {280, 120}));
   auto& progress = CountdownBar(root, 880, 28);
-  return {{root, progress, bones, amount, root}, button.node};
+  return {{root, progress, bones, amount, root}, button.node, icon};
 }
 
 SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent) {
@@ -76,7 +79,7 @@ SendBackLayout BuildSendBackPanel(widgets::Kit& kit, engine::Node& parent) {
   return {{root, progress, root}, button.node};
 }
 
-GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent) {
+GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent, engine::Node& badgeParent) {
   auto& root = CardRoot(parent, "golden_tile_offer", Place::Centre({0, -300}, {880, 300}));
   widgets::Picture(root, "icon", art::hud::offer_golden, Place::At({0, 0.5f}, {24, 14}, {170, 170}));
   widgets::Text(kit, root, "title", "golden_tile_title", Place::At({0, 1}, {210, -26}, {640, 60}),
@@ -87,7 +90,7 @@ GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent) {
   auto button =
       AdButton(kit, root, "golden_tile_accept", "golden_tile_button", Place::At({1, 0}, {-28, 64}, {260, 120}));
   auto& progress = CountdownBar(root, 880, 24);
-  auto& adIcon = Hidden(widgets::Add(root, "ad_icon", Place{.size = {72, 76}}));
+  auto& adIcon = Hidden(widgets::Add(badgeParent, "golden_tile_ad_icon", Place{.size = {72, 76}}));
   widgets::Picture(adIcon, "badge", art::ui::badge_film, Place::Fill());
   return {{root, progress, text, adIcon, button.icon->GetNode()}, button.node};
 }

@@ -16,6 +16,9 @@ namespace hud {
 struct ExtraDominoesLayout {
   ExtraDominoesPanel panel;
   engine::Node& button;
+  // The picture: the first domino, the second (child 1, shown only when more than one is given) and
+  // the plus over both.
+  engine::Node& icon;
 };
 ExtraDominoesLayout BuildExtraDominoesPanel(widgets::Kit& kit, engine::Node& parent);
 
@@ -29,8 +32,8 @@ struct GoldenTileLayout {
   GoldenTilePanel panel;
   engine::Node& button;
 };
-// Above the hand, where the golden tile lands.
-GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent);
+// Below the opponent's hand; the badge stands apart, over the golden tile wherever the panel goes.
+GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent, engine::Node& badgeParent);
 
 struct StealPointsLayout {
   StealPointsPanel panel;

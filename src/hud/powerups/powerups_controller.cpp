@@ -85,9 +85,16 @@ PowerupsController::Payment PowerupsController::Pay(EPowerup powerup, bool highC
 std::function<void()> PowerupsController::Refund(EPowerup powerup, Payment payment) const {
   auto* stock = Stock(powerup);
   if (!stock) return {};
-  if (payment == Payment::Stock) return [stock] { stock->Award(1, kRefundSource); };
+  // Held by checked handles: a use still running when the app ends outlives the stocks.
+  if (payment == Payment::Stock) {
+    return [stock = engine::Handle<foundation::Resource>(stock)] {
+      if (stock) stock->Award(1, kRefundSource);
+    };
+  }
   if (payment == Payment::Coins) {
-    return [stock, cost = stock->Cost()] { stock->HardCurrency().Award(cost, kRefundSource); };
+    return [coins = engine::Handle<foundation::Resource>(&stock->HardCurrency()), cost = stock->Cost()] {
+      if (coins) coins->Award(cost, kRefundSource);
+    };
   }
   return {};
 }

@@ -38,6 +38,9 @@ engine::Task<> BackDominoToBoneyardState::Start() {
   human.FadeOutTiles();
   tile_ = human.GetHighestDoubletTile();
   if (!tile_) tile_ = human.GetHighestRankTile();
+  // The golden tile never goes into the boneyard; with nothing else in hand there is nothing to send.
+  if (tile_ && tile_->IsGolden()) tile_.reset();
+  if (!tile_) co_return;
   if (auto* view = game.TilesController().TileOf(*tile_)) {
     view->FadeIn();
     view->EnableYellowGlow();

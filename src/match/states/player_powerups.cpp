@@ -141,8 +141,11 @@ engine::Task<> PlayerTurnState::SwapChosenTile(rules::TileRef chosen) {
   if (auto* hand = player.HandView()) {
     co_await hand->ReturnTileToBoneyard(chosen, tiles.BoneyardCurrentPos(), token, kReturnFlight, 0);
   }
+  // A round restarted meanwhile has a boneyard of its own, which the old round's tiles stay out of.
+  if (!IsCurrent()) co_return;
   game.Deck().AddTileToDeck(chosen);
   co_await player.FlyAndSortTilesInHand(drawn, token, kReturnFlight, 0, true);
+  if (!IsCurrent()) co_return;
   game.Deck().RandomizeDeckOrder();
   tiles.SortTileOnBoneyard(game.Deck(), true);
 }
@@ -170,9 +173,11 @@ engine::Task<bool> PlayerTurnState::ReDrawDominoesClicked(bool highCPM) {
   auto& game = Gameplay();
   auto& player = game.Human();
   auto& tiles = game.TilesController();
-  auto& deck = game.Deck();
   inputBlocked_ = true;
   co_await State::ReDrawDominoesClicked(highCPM);
+  if (!IsCurrent()) co_return false;
+  // Only while this turn is current: a restart gives the round a new boneyard.
+  auto& deck = game.Deck();
   game.UIController().FadeRedrawPowerup();
   std::vector<rules::TileRef> oldTiles = player.TakeTiles();
   auto& settings = game.CurrentGameplaySettings();
@@ -187,15 +192,17 @@ engine::Task<bool> PlayerTurnState::ReDrawDominoesClicked(bool highCPM) {
   if (firstUse || highCPM) game.FirstRedrawUse(highCPM);
   game.AudioController().PlayDominoOpen(1);
   co_await player.FlyAndSortTilesInHand(player.Tiles(), game.Token(), kRedrawFlight, kRedrawDelay, true);
-  deck.RandomizeDeckOrder();
-  tiles.SortTileOnBoneyard(deck, true);
+  if (!IsCurrent()) co_return true;
+  game.Deck().RandomizeDeckOrder();
+  tiles.SortTileOnBoneyard(game.Deck(), true);
   game.UpdateBoneyardText();
   co_await engine::Delay(kAfterRedraw, game.Token());
   if (!IsCurrent()) co_return true;
   inputBlocked_ = false;
   RefreshHint();
   co_await BlockIfStuck(kBeforeRedrawBlocked);
-  game.UIController().UpdatePowerupsState(tiles.Table().TilesOnTableCount(), deck.TilesInDeckCount(),
+  if (!IsCurrent()) co_return true;
+  game.UIController().UpdatePowerupsState(tiles.Table().TilesOnTableCount(), game.Deck().TilesInDeckCount(),
                                           static_cast<int>(player.Tiles().size()), player.HintPowerupUsed());
   co_return true;
 }
@@ -209,6 +216,7 @@ engine::Task<> PlayerTurnState::ReturnHandToBoneyard(std::vector<rules::TileRef>
       co_await hand->ReturnTileToBoneyard(oldTiles[i], tiles.BoneyardCurrentPos(), game.Token(), kReturnFlight,
                                           kShakeStep * static_cast<float>(i));
     }
+    if (!IsCurrent()) co_return;
     game.Deck().AddTileToDeck(oldTiles[i]);
   }
 }
@@ -247,7 +255,7 @@ engine::Task<> PlayerTurnState::AnimateRemovedTile(rules::TileRef tile) {
   if (!view) co_return;
   auto& node = view->GetNode();
   view->PlayParticlesRemoveDominoPowerup();
-  engine::tween::RotateLocal(node, node.LocalEuler() + kRemovedSpin, 1);
+  engine::tween::RotateLocalBy(node, kRemovedSpin, 1);
   engine::tween::ScaleLocal(node, node.LocalScale() * kRemovedGrowth, 0.5f);
   const glm::vec3 start = node.LocalPosition();
   engine::tween::MoveLocal(node, {30, 30, start.z}, kRemovedFlight)
