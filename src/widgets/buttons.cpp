@@ -49,19 +49,33 @@ GameButton MakeBody(engine::Node& parent, const ButtonSpec& spec, const engine::
 }
 }  // namespace
 
+namespace {
+constexpr float kTextLeft = 40;
+constexpr float kIconGap = 30;
+constexpr float kTextRight = 90;
+constexpr float kLineHeight = 0.62f;
+
+Place LabelBesideIcon(glm::vec2 size, float textLeft, float top, float lineHeight) {
+  return Place::At({0, 0.5f}, {textLeft, top}, {size.x - textLeft - kTextRight, lineHeight});
+}
+Place LabelAlone(glm::vec2 size, float raise, float lineHeight) {
+  return Place::Centre({0, raise}, {size.x - 60, lineHeight});
+}
+}  // namespace
+
 GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
   GameButton button = MakeBody(parent, spec, ButtonBody(spec.color));
   auto& node = button.node;
   const ButtonTone& tone = palette::Tone(spec.color);
   glm::vec2 size = node.Size();
   float raise = size.y * kFaceRaise;
-  float textLeft = 40;
+  float textLeft = kTextLeft;
   if (spec.icon) {
     float iconSize = std::min(size.y * 0.7f, spec.icon->size.y);
     glm::vec2 iconBox = spec.label.empty() ? glm::vec2(iconSize) : spec.icon->size * (iconSize / spec.icon->size.y);
-    glm::vec2 at = spec.label.empty() ? glm::vec2(0, raise) : glm::vec2(-size.x / 2 + 40 + iconBox.x / 2, raise);
+    glm::vec2 at = spec.label.empty() ? glm::vec2(0, raise) : glm::vec2(-size.x / 2 + kTextLeft + iconBox.x / 2, raise);
     button.icon = &Picture(node, "icon", *spec.icon, Place::Centre(at, iconBox));
-    textLeft = 40 + iconBox.x + 30;
+    textLeft = kTextLeft + iconBox.x + kIconGap;
   }
   if (!spec.label.empty()) {
     // Beside an icon, or over a subtitle, the label reads from the left.
@@ -69,10 +83,9 @@ GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
     TextSpec text{.type = spec.type,
                   .lip = tone.lip,
                   .align = beside ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center};
-    float lineHeight = spec.subtitle.empty() ? size.y * 0.62f : size.y * 0.42f;
+    float lineHeight = spec.subtitle.empty() ? size.y * kLineHeight : size.y * 0.42f;
     float top = spec.subtitle.empty() ? raise : raise + size.y * 0.14f;
-    Place place = beside ? Place::At({0, 0.5f}, {textLeft, top}, {size.x - textLeft - 90, lineHeight})
-                         : Place::Centre({0, raise}, {size.x - 60, lineHeight});
+    Place place = beside ? LabelBesideIcon(size, textLeft, top, lineHeight) : LabelAlone(size, raise, lineHeight);
     button.label = &Text(kit, node, "label", spec.label, place, text);
     if (!spec.subtitle.empty()) {
       Place below = Place::At({0, 0.5f}, {textLeft, raise - size.y * 0.2f}, {size.x - textLeft - 90, size.y * 0.26f});
@@ -81,6 +94,20 @@ GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {
     }
   }
   return button;
+}
+
+void ShowButtonIcon(const GameButton& button, bool shown) {
+  if (!button.icon) return;
+  button.icon->GetNode().SetActive(shown);
+  if (!button.label || button.subtitle) return;
+  const glm::vec2 size = button.node.Size();
+  const float raise = size.y * kFaceRaise;
+  const float lineHeight = size.y * kLineHeight;
+  const float textLeft = kTextLeft + button.icon->GetNode().Size().x + kIconGap;
+  Put(button.label->GetNode(),
+      shown ? LabelBesideIcon(size, textLeft, raise, lineHeight) : LabelAlone(size, raise, lineHeight));
+  button.label->SetAlignment(shown ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
+                             engine::VerticalAlign::Middle);
 }
 
 GameButton MakeRoundButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec) {

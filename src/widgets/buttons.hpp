@@ -41,6 +41,9 @@ struct GameButton {
 // A wide button with a nine-sliced body.
 GameButton MakeButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec);
 
+// Shows or hides a wide button's icon; without it a lone label takes the middle of the face.
+void ShowButtonIcon(const GameButton& button, bool shown);
+
 // A round button carrying an icon (settings, close, back), or a short label.
 GameButton MakeRoundButton(Kit& kit, engine::Node& parent, const ButtonSpec& spec);
 

@@ -4,6 +4,11 @@ namespace widgets {
 
 engine::Node& Add(engine::Node& parent, std::string name, const Place& place) {
   auto& node = parent.AddChild(std::move(name));
+  Put(node, place);
+  return node;
+}
+
+void Put(engine::Node& node, const Place& place) {
   if (place.stretch) {
     node.Stretch(place.insets);
   } else {
@@ -13,7 +18,6 @@ engine::Node& Add(engine::Node& parent, std::string name, const Place& place) {
                     .anchoredPosition = place.position,
                     .sizeDelta = place.size});
   }
-  return node;
 }
 
 engine::Image& Picture(engine::Node& parent, std::string name, const engine::SpriteFrame& frame, const Place& place,

@@ -53,6 +53,8 @@ struct Place {
 
 // An empty node at a place.
 engine::Node& Add(engine::Node& parent, std::string name, const Place& place);
+// Moves an existing node to a place.
+void Put(engine::Node& node, const Place& place);
 
 // A picture at a place; a picture with slice borders is nine-sliced.
 engine::Image& Picture(engine::Node& parent, std::string name, const engine::SpriteFrame& frame, const Place& place,

@@ -79,7 +79,7 @@ void UI_GoldenTile::ActivateFeature(bool activate) {
   BringTile(engine::Handle<UI_GoldenTile>(this), gameplaySystem_->Token()).Detach();
 }
 
-void UI_GoldenTile::ShowPaymentLook() { panel_.buttonFilm.SetActive(amount_.Value() <= 0); }
+void UI_GoldenTile::ShowPaymentLook() { widgets::ShowButtonIcon(panel_.button, amount_.Value() <= 0); }
 
 engine::Task<> UI_GoldenTile::BringTile(engine::Handle<UI_GoldenTile> self, engine::CancellationToken token) {
   auto& game = *self->gameplaySystem_;

@@ -13,6 +13,7 @@
 #include "foundation/remote/resource.hpp"
 #include "match/tutorial_steps.hpp"
 #include "rules/tile_value.hpp"
+#include "widgets/buttons.hpp"
 #include "widgets/feature/feature_controller.hpp"
 #include "widgets/shared/double_button.hpp"
 
@@ -29,8 +30,8 @@ struct GoldenTilePanel {
   engine::Label& text;
   // The film badge put over the golden tile while the player owns none.
   engine::Node& adIcon;
-  // The panel's button shows the film icon only when the tile will be paid by an ad.
-  engine::Node& buttonFilm;
+  // The panel's button shows the film only when the tile will be paid by an ad.
+  widgets::GameButton button;
 };
 
 class UI_GoldenTile : public widgets::UI_FeatureController {

@@ -92,7 +92,7 @@ GoldenTileLayout BuildGoldenTilePanel(widgets::Kit& kit, engine::Node& parent, e
   auto& progress = CountdownBar(root, 880, 24);
   auto& adIcon = Hidden(widgets::Add(badgeParent, "golden_tile_ad_icon", Place{.size = {72, 76}}));
   widgets::Picture(adIcon, "badge", art::ui::badge_film, Place::Fill());
-  return {{root, progress, text, adIcon, button.icon->GetNode()}, button.node};
+  return {{root, progress, text, adIcon, button}, button.node};
 }
 
 namespace {

@@ -92,9 +92,9 @@ void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISy
                             std::move(extra)});
   auto& behaviour = Follow(root, ui, state);
   // The film shows only when the extra time will be paid by an ad, not from stock or with coins.
-  if (auto* film = buttons[1].icon; film && actions.paidByAd) {
+  if (actions.paidByAd) {
     root.Add<widgets::ClickBinding>(behaviour.onOpen.Subscribe(
-        [film, paidByAd = std::move(actions.paidByAd)] { film->GetNode().SetActive(paidByAd()); }));
+        [button = buttons[1], paidByAd = std::move(actions.paidByAd)] { widgets::ShowButtonIcon(button, paidByAd()); }));
   }
 }
 
