@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/event.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/text/label.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/resource.hpp"
@@ -20,6 +22,8 @@ namespace hud {
 
 struct PowerupButtonParts {
   foundation::AudioController& audioController;
+  // Seeds the burst of a newly unlocked key.
+  engine::Random& random;
   const foundation::BoolVariable_Configurable& showAdsAsDefaultBehaviour;
   foundation::Resource_SoftCurrency* powerupAmount = nullptr;
   foundation::Resource& coinsAvilable;
@@ -42,6 +46,8 @@ struct PowerupButtonView {
   engine::Node* lockedRoot = nullptr;
   engine::Node* padlock = nullptr;
   engine::Node* powerupName = nullptr;
+  // The burst of sparks over a key the first time it shows unlocked.
+  engine::ParticleSystem* particles = nullptr;
 };
 
 class UI_PowerupAmountButton : public foundation::UIBehaviour_Component {
