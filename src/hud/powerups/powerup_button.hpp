@@ -1,6 +1,7 @@
 // One power-up button: the power-up's picture on a purple key, with what a tap costs: the stock
 // left in a red badge, a coin price when the stock is out, or the film badge when an ad pays. Below
-// its unlock level a padlock covers it, and a tap on the cover only rattles the padlock.
+// its unlock level a padlock covers it, and a tap on the cover only rattles the padlock; the first
+// time it shows unlocked it bursts into sparks.
 #pragma once
 
 #include <functional>
