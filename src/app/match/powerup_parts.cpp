@@ -48,6 +48,7 @@ void PowerupParts::BuildBar(hud::LevelHudLayout& layout, hud::LevelUIController&
                                 .controller = *controller_,
                                 .ads = services_.GetAds().rewarded,
                                 .audio = services_.Audio(),
+                                .random = sparks_,
                                 .coins = services_.Profile().GetInventory().Coins(),
                                 .variables = variables_,
                                 .isTutorialActive = services_.Tutorial().isPowerupTutorialActive,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/random.hpp"
 #include "foundation/ui/ui_state.hpp"
 #include "hud/powerups/powerup_variables.hpp"
 #include "hud/powerups/powerups_controller.hpp"
@@ -51,6 +52,9 @@ class PowerupParts {
   std::unique_ptr<hud::PowerupsController> controller_;
   std::unique_ptr<MatchUser> user_;
   hud::UI_PowerupController* bar_ = nullptr;
+  // The keys' unlock sparks draw from a source of their own, so that a burst never changes the
+  // deals and moves that follow it.
+  engine::Random sparks_{1};
 };
 
 }  // namespace app

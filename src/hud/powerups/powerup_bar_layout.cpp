@@ -40,6 +40,7 @@ UI_PowerupAmountButton& Key(const PowerupBarSpec& spec, engine::Node& parent, co
   const auto& switches = spec.variables.Of(kind.powerup);
   auto& button = view.button.node.Add<UI_PowerupAmountButton>(
       PowerupButtonParts{.audioController = spec.audio,
+                         .random = spec.random,
                          .showAdsAsDefaultBehaviour = spec.variables.showAdsAsDefaultBehaviour,
                          .powerupAmount = controller->Stock(kind.powerup),
                          .coinsAvilable = spec.coins,

@@ -19,6 +19,7 @@ struct PowerupBarSpec {
   PowerupsController& controller;
   foundation::RewardedAdsHandler& ads;
   foundation::AudioController& audio;
+  engine::Random& random;
   foundation::Resource& coins;
   PowerupVariables& variables;
   foundation::BoolVariable& isTutorialActive;

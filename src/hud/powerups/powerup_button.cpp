@@ -12,6 +12,19 @@ constexpr float kPadlockSwing = 15;
 constexpr float kPadlockSeconds = 0.25f;
 constexpr int kPadlockVibrato = 10;
 constexpr float kDimmed = 0.5f;
+
+// Purple sparks, the power-ups' colour, flying out of the key and falling.
+engine::ParticleSettings UnlockSparks() {
+  return {.sprite = art::board::spark,
+          .burst = 36,
+          .lifetime = {0.6f, 1},
+          .speed = {300, 650},
+          .gravity = -900,
+          .size = {42, 8},
+          .startColor = engine::Color::Hex(0xf3e8ff),
+          .endColor = engine::Color::Hex(0xbd8cff, 0),
+          .blend = engine::Blend::Premultiplied};
+}
 }  // namespace
 
 UI_PowerupAmountButton::UI_PowerupAmountButton(PowerupButtonParts parts, PowerupButtonView view)
@@ -75,6 +88,7 @@ void UI_PowerupAmountButton::UpdateView() {
   if (!parts_.tutorialShown.Value()) {
     parts_.tutorialShown.SetValue(true);
     WaitingForUnlockTutorial = true;
+    if (view_.particles) view_.particles->Play(parts_.random);
   }
 }
 
@@ -82,7 +96,9 @@ void UI_PowerupAmountButton::LockedAnimation() {
   if (!view_.padlock) return;
   auto& padlock = *view_.padlock;
   auto& tweens = engine::TweenSystem::Current();
-  if (tweens.Kill(padlock, true) > 0) return;
+  // A tap during a shake ends it at rest and shakes the padlock again from there.
+  tweens.Kill(padlock, true);
+  if (tweens.CountOf(padlock) > 0) return;
   parts_.audioController.PlayLocked();
   engine::tween::Float(padlock, 0, 1, kPadlockSeconds, [&padlock](float t) {
     padlock.SetLocalEuler({0, 0, kPadlockSwing * engine::tween::PunchCurve(t, kPadlockVibrato, 1)});
@@ -121,6 +137,8 @@ PowerupButtonView BuildPowerupButton(widgets::Kit& kit, engine::Node& parent, co
                              {.type = widgets::Type::Small, .lip = widgets::palette::kNavyDeep})
                    .GetNode();
   }
+  auto& particles =
+      widgets::Add(node, "unlock_sparks", Place::Centre({0, 0}, {0, 0})).Add<engine::ParticleSystem>(UnlockSparks());
   return PowerupButtonView{.button = button,
                            .adsRoot = adsRoot,
                            .costRoot = costRoot,
@@ -129,7 +147,8 @@ PowerupButtonView BuildPowerupButton(widgets::Kit& kit, engine::Node& parent, co
                            .amount = amount,
                            .lockedRoot = &locked.node,
                            .padlock = locked.icon ? &locked.icon->GetNode() : nullptr,
-                           .powerupName = caption};
+                           .powerupName = caption,
+                           .particles = &particles};
 }
 
 }  // namespace hud

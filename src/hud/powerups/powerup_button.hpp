@@ -1,13 +1,16 @@
 // One power-up button: the power-up's picture on a purple key, with what a tap costs: the stock
 // left in a red badge, a coin price when the stock is out, or the film badge when an ad pays. Below
-// its unlock level a padlock covers it, and a tap on the cover only rattles the padlock.
+// its unlock level a padlock covers it, and a tap on the cover only rattles the padlock; the first
+// time it shows unlocked it bursts into sparks.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/event.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/text/label.hpp"
 #include "foundation/remote/configurable.hpp"
 #include "foundation/remote/resource.hpp"
@@ -20,6 +23,8 @@ namespace hud {
 
 struct PowerupButtonParts {
   foundation::AudioController& audioController;
+  // Seeds the burst of a newly unlocked key.
+  engine::Random& random;
   const foundation::BoolVariable_Configurable& showAdsAsDefaultBehaviour;
   foundation::Resource_SoftCurrency* powerupAmount = nullptr;
   foundation::Resource& coinsAvilable;
@@ -42,6 +47,8 @@ struct PowerupButtonView {
   engine::Node* lockedRoot = nullptr;
   engine::Node* padlock = nullptr;
   engine::Node* powerupName = nullptr;
+  // The burst of sparks over a key the first time it shows unlocked.
+  engine::ParticleSystem* particles = nullptr;
 };
 
 class UI_PowerupAmountButton : public foundation::UIBehaviour_Component {
