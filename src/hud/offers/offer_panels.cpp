@@ -180,6 +180,9 @@ constexpr glm::vec2 kDialSize{468, 260};
 constexpr float kDialPivotY = 30.0f / 400;
 constexpr float kArrowPivotY = 45.0f / 300;
 constexpr float kPrizeRadius = 153;
+// Narrower than the gap between two zones at that radius: a long prize shrinks rather than meet
+// its neighbour.
+constexpr glm::vec2 kPrizeSize{60, 44};
 // Either side of upright, in degrees, as the arrow sweeps them.
 constexpr float kSwingDegrees = 60;
 constexpr float kSwingSeconds = 1.6f;
@@ -187,7 +190,7 @@ constexpr float kSwingSeconds = 1.6f;
 engine::Label& Prize(widgets::Kit& kit, engine::Node& dial, std::string name, float degrees) {
   const float angle = glm::radians(degrees);
   const glm::vec2 at{kPrizeRadius * std::sin(angle), kPrizeRadius * std::cos(angle)};
-  auto& label = widgets::Literal(kit, dial, std::move(name), "", Place::At({0.5f, kDialPivotY}, at, {84, 44}),
+  auto& label = widgets::Literal(kit, dial, std::move(name), "", Place::At({0.5f, kDialPivotY}, at, kPrizeSize),
                                  {.type = widgets::Type::Caption, .lip = palette::kNavyDeep});
   label.GetNode().SetLocalEuler({0, 0, -degrees});
   return label;

@@ -93,8 +93,10 @@ void BuildTimeoutPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISy
   auto& behaviour = Follow(root, ui, state);
   // The film shows only when the extra time will be paid by an ad, not from stock or with coins.
   if (actions.paidByAd) {
-    root.Add<widgets::ClickBinding>(behaviour.onOpen.Subscribe(
-        [button = buttons[1], paidByAd = std::move(actions.paidByAd)] { widgets::ShowButtonIcon(button, paidByAd()); }));
+    root.Add<widgets::ClickBinding>(
+        behaviour.onOpen.Subscribe([button = buttons[1], paidByAd = std::move(actions.paidByAd)] {
+          widgets::ShowButtonIcon(button, paidByAd());
+        }));
   }
 }
 
