@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ads/ads_fixture.hpp"
+#include "foundation/ui/analytics_recorder.hpp"
+#include "foundation/ui/back_key.hpp"
 
 namespace foundation::testing {
 namespace {
@@ -69,6 +71,36 @@ TEST_F(AdsTest, LoadListenersHearEveryUnitThatFills) {
   presenter.End(true);
   RunFor(1.1);
   EXPECT_EQ(loads, 2);
+}
+
+// While a full-screen ad shows, the back key is the ad's: here it closes the rewarded ad unpaid, and
+// the popup the ad was shown over stays until the next press.
+TEST_F(AdsTest, TheBackKeyGoesToTheFullScreenAdAndNotToThePopupBeneath) {
+  RecordedAnalytics analytics;
+  UIStatePopup empty{"empty"};
+  UIState home{"home"};
+  UIStatePopup levelUp{"level_up"};
+  UISystem ui{empty, analytics.shortcuts};
+  home.SetSystem(&ui);
+  levelUp.SetSystem(&ui);
+  engine::Event<> backPressed;
+  BackKeyHandler back(backPressed, ui);
+  auto adFirst = back.TakeFirst([this] { return ads.TakeBackKey(); });
+  home.Activate();
+  levelUp.Activate();
+  RunFor(1.1);
+  std::vector<std::string> calls;
+  std::string result;
+  ads.rewardedAds.AttemptShow(
+      "gameplay_double_reward", result, [&] { calls.push_back("reward"); }, [&] { calls.push_back("no reward"); }, {});
+  ASSERT_TRUE(presenter.Up());
+  backPressed.Invoke();
+  EXPECT_FALSE(presenter.Up());
+  EXPECT_FALSE(ads.rewardedAds.isShowing());
+  EXPECT_EQ(calls, std::vector<std::string>{"no reward"});
+  EXPECT_EQ(ui.CurrentState(), &levelUp);
+  backPressed.Invoke();
+  EXPECT_EQ(ui.CurrentState(), &home);
 }
 
 // One interstitial request as a caller makes it, with what happened to it.
