@@ -76,6 +76,7 @@ void Ads::Present(widgets::Kit& kit, engine::Node& canvas) {
                                    .rewarded = [&audio] { audio.PlayRewardEffect(); }});
   bannerChanged_ = system.bannerAds.changed.Subscribe(
       [this](bool showing) { services_.safeArea.SetBottomReserve(showing ? presenter_->BannerHeightPixels() : 0); });
+  backKey_ = services_.backKey.TakeFirst([this] { return system.TakeBackKey(); });
   system.Start(*presenter_);
 }
 

@@ -1,6 +1,7 @@
 // The app's ads: the placeholder ads service on the bus, the game's rewarded, interstitial and
 // banner fronts over it with their stored tally and remote tuning, and, once the screens exist, the
-// placeholder's own ads drawn over them. While the banner shows, the safe area leaves it room.
+// placeholder's own ads drawn over them. While the banner shows, the safe area leaves it room; while
+// a full-screen ad shows, the back key is the ad's alone.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,7 @@ class Ads final : public match::Interstitials {
   Services& services_;
   std::unique_ptr<widgets::PlaceholderAds> presenter_;
   engine::Subscription bannerChanged_;
+  engine::Subscription backKey_;
 };
 
 // The doubled collect of a reward screen: the button shows a rewarded ad and, once paid, collects

@@ -89,7 +89,7 @@ void AddModesMenu(const shell::HomeLayout& layout, const HomeParts& parts, const
           .audio = services.Audio(),
           .setCurrentMode = parts.setMode,
           .currentMode = parts.currentMode,
-          .showBanner = [&services] { services.GetAds().banner.ShowBanner(); },
+          .showBanner = [&services] { services.GetAds().banner.SwitchBannerOn(); },
           .sendFtueEvent = parts.sendFtueEvent,
           .logStep = [&services](const std::string& name,
                                  int step) { services.analytics.LogEvent(name, "step", int64_t{step}); },

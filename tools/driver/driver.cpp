@@ -398,9 +398,9 @@ json Driver::ExpectEventParameter(const std::string& name, const std::string& pa
 }
 
 json Driver::Expect(const Args& given) {
-  // A text may hold spaces: everything after the word "text" is the text.
+  // A text may hold spaces: everything after the word "text" or "no_text" is the text.
   Args args = given;
-  if (args.size() > 2 && args[0] == "text") args = {"text", Join(args, 1)};
+  if (args.size() > 2 && (args[0] == "text" || args[0] == "no_text")) args = {args[0], Join(args, 1)};
   if (args.size() == 2 && args[0] == "event") {
     auto events = app_.TakeEvents();
     bool found = std::ranges::any_of(events, [&](const json& e) { return e.value("name", "") == args[1]; });
@@ -425,7 +425,9 @@ json Driver::Expect(const Args& given) {
     if (!text) return Fail("no stored variable with the key " + args[1]);
     return *text == args[2] ? Ok() : Fail(args[1] + " holds " + *text + ", not " + args[2]);
   }
-  if (args.size() != 2) return Fail("usage: expect state|control|no_control|text|errors VALUE | variable KEY VALUE");
+  if (args.size() != 2) {
+    return Fail("usage: expect state|control|no_control|text|no_text|errors VALUE | variable KEY VALUE");
+  }
   const std::string& what = args[0];
   const std::string& value = args[1];
   auto hasControl = [&] {
@@ -437,9 +439,10 @@ json Driver::Expect(const Args& given) {
   }
   if (what == "control") return hasControl() ? Ok() : Fail("no reachable control " + value);
   if (what == "no_control") return hasControl() ? Fail("control " + value + " is reachable") : Ok();
-  if (what == "text") {
+  if (what == "text" || what == "no_text") {
     bool found =
         std::ranges::any_of(app_.Texts(), [&](const auto& t) { return t.text.find(value) != std::string::npos; });
+    if (what == "no_text") return found ? Fail("a visible text contains " + value) : Ok();
     return found ? Ok() : Fail("no visible text contains " + value);
   }
   if (what == "errors") {
@@ -448,7 +451,7 @@ json Driver::Expect(const Args& given) {
     int errors = engine::log::ErrorCount();
     return errors == static_cast<int>(expected) ? Ok() : Fail(fmt::format("{} errors logged", errors));
   }
-  return Fail("expect takes state, control, no_control, text or errors");
+  return Fail("expect takes state, control, no_control, text, no_text or errors");
 }
 
 }  // namespace driver

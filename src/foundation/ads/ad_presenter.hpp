@@ -21,6 +21,9 @@ class AdPresenter {
   // Puts a full-screen ad up. `closed` runs once when it goes, told whether it ran to its end (for a
   // rewarded ad: whether the reward was earned).
   virtual void ShowFullScreen(const AdShowing& ad, std::function<void(bool completed)> closed) = 0;
+  // The device's back key while a full-screen ad is up: the ad answers it itself, never the screens
+  // beneath. False, doing nothing, when no ad is up.
+  virtual bool OnBackKey() = 0;
   virtual void SetBanner(bool visible) = 0;
   // The banner strip's height in screen pixels.
   virtual float BannerHeightPixels() const = 0;

@@ -33,6 +33,8 @@ class AdsSystem : public Subsystem {
   // Comes up with the presenter that draws its ads, and starts loading.
   void Start(AdPresenter& presenter);
   bool Initialized() const { return context_.initialized; }
+  // The back key belongs to a full-screen ad while one shows; true when the ad took the press.
+  bool TakeBackKey() { return context_.presenter && context_.presenter->OnBackKey(); }
   // Raised once the service is up.
   engine::Event<> initialized;
 

@@ -28,6 +28,10 @@ class BannerAdsHandler {
   BannerAdsHandler(UISystem& uiSystem, AdsSystem& adsSystem, Facade& bus, BannerStates states);
 
   void ShowBanner();
+  // Switches the banner on as ShowBanner does, but lets the state on show decide by the lists
+  // whether it shows now, as if that state had just been entered: a call that comes while a match
+  // or a popup is up leaves the banner hidden until a state that shows it.
+  void SwitchBannerOn();
   void SetBannerFalse();
   void OnStateChanged(const UIStateBase& state, bool isPopup);
   // The banner's height in canvas units.
@@ -38,7 +42,10 @@ class BannerAdsHandler {
 
  private:
   void Send(bool visible) { bus_.Execute(AdsCommands::ShowBanner, visible); }
+  // The lists' rule for a state entered while the banner is on; false when no list names it.
+  bool Follow(const UIStateBase& state);
 
+  UISystem& uiSystem_;
   AdsSystem& adsSystem_;
   Facade& bus_;
   BannerStates states_;

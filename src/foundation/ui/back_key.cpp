@@ -9,8 +9,19 @@ bool CloseNewestPopup(UISystem& system) {
 }
 
 BackKeyHandler::BackKeyHandler(engine::Event<>& backPressed, UISystem& system)
-    : system_(system), pressed_(backPressed.Subscribe([this] {
-        if (!CloseNewestPopup(system_)) unhandled.Invoke();
-      })) {}
+    : system_(system), pressed_(backPressed.Subscribe([this] { Pressed(); })) {}
+
+engine::Subscription BackKeyHandler::TakeFirst(std::function<bool()> takes) {
+  return takeFirst_.Subscribe([takes = std::move(takes)](bool& taken) {
+    if (!taken) taken = takes();
+  });
+}
+
+void BackKeyHandler::Pressed() {
+  bool taken = false;
+  takeFirst_.Invoke(taken);
+  if (taken) return;
+  if (!CloseNewestPopup(system_)) unhandled.Invoke();
+}
 
 }  // namespace foundation

@@ -47,6 +47,7 @@ class ModesMenuController : public foundation::UIBehaviour_Component {
     SetMode setCurrentMode;
     // The mode and online flag of the last match, for the next one.
     std::function<std::pair<rules::EMode, bool>()> currentMode;
+    // Switches the banner on; it shows wherever the screens let it, so not over the first match.
     std::function<void()> showBanner;
     std::function<void(const std::string&)> sendFtueEvent;
     std::function<void(const std::string&, int)> logStep;

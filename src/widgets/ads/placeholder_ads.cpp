@@ -135,6 +135,16 @@ void PlaceholderAds::Close() {
   if (closed) closed(earned_);
 }
 
+// A full-screen ad answers the back key itself, as ads on a phone do, and the key means what the
+// ad's close control means at that moment: that control is there from the first frame, so the key
+// never has to wait, and a player who presses it expects to leave the ad as its caption says:
+// without the reward before the countdown has paid, with it after.
+bool PlaceholderAds::OnBackKey() {
+  if (!showing_) return false;
+  Close();
+  return true;
+}
+
 bool PlaceholderAds::FullScreenShowing() const { return showing_.has_value(); }
 
 void PlaceholderAds::SetBanner(bool visible) {

@@ -2,7 +2,8 @@
 // test ad, shows our own neutral picture and counts down: an interstitial closes by itself at the
 // end, a rewarded ad pays there and closes a moment later. Its close control (`ad_close`) is large
 // and there from the first frame; closing a rewarded ad before the end forfeits the reward, as its
-// caption says. The banner is a strip along the bottom of the screen.
+// caption says. The back key does what that control does. The banner is a strip along the bottom of
+// the screen.
 #pragma once
 
 #include <functional>
@@ -50,6 +51,7 @@ class PlaceholderAds final : public foundation::AdPresenter {
   PlaceholderAds(Kit& kit, engine::Node& canvas, PlaceholderAdSounds sounds);
 
   void ShowFullScreen(const foundation::AdShowing& ad, std::function<void(bool completed)> closed) override;
+  bool OnBackKey() override;
   void SetBanner(bool visible) override;
   float BannerHeightPixels() const override;
 

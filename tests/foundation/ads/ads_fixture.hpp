@@ -26,6 +26,12 @@ class HeldPresenter final : public AdPresenter {
     shown.push_back(ad);
     closed_ = std::move(closed);
   }
+  // The back key closes the ad early.
+  bool OnBackKey() override {
+    if (!Up()) return false;
+    End(false);
+    return true;
+  }
   void SetBanner(bool visible) override { banner.push_back(visible); }
   float BannerHeightPixels() const override { return 150; }
 

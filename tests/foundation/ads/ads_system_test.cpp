@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "foundation/ads/ad_conditions.hpp"
 #include "foundation/ads/ads_fixture.hpp"
+#include "foundation/ui/analytics_recorder.hpp"
+#include "foundation/ui/back_key.hpp"
 
 namespace foundation::testing {
 namespace {
@@ -69,6 +72,36 @@ TEST_F(AdsTest, LoadListenersHearEveryUnitThatFills) {
   presenter.End(true);
   RunFor(1.1);
   EXPECT_EQ(loads, 2);
+}
+
+// While a full-screen ad shows, the back key is the ad's: here it closes the rewarded ad unpaid, and
+// the popup the ad was shown over stays until the next press.
+TEST_F(AdsTest, TheBackKeyGoesToTheFullScreenAdAndNotToThePopupBeneath) {
+  RecordedAnalytics analytics;
+  UIStatePopup empty{"empty"};
+  UIState home{"home"};
+  UIStatePopup levelUp{"level_up"};
+  UISystem ui{empty, analytics.shortcuts};
+  home.SetSystem(&ui);
+  levelUp.SetSystem(&ui);
+  engine::Event<> backPressed;
+  BackKeyHandler back(backPressed, ui);
+  auto adFirst = back.TakeFirst([this] { return ads.TakeBackKey(); });
+  home.Activate();
+  levelUp.Activate();
+  RunFor(1.1);
+  std::vector<std::string> calls;
+  std::string result;
+  ads.rewardedAds.AttemptShow(
+      "gameplay_double_reward", result, [&] { calls.push_back("reward"); }, [&] { calls.push_back("no reward"); }, {});
+  ASSERT_TRUE(presenter.Up());
+  backPressed.Invoke();
+  EXPECT_FALSE(presenter.Up());
+  EXPECT_FALSE(ads.rewardedAds.isShowing());
+  EXPECT_EQ(calls, std::vector<std::string>{"no reward"});
+  EXPECT_EQ(ui.CurrentState(), &levelUp);
+  backPressed.Invoke();
+  EXPECT_EQ(ui.CurrentState(), &home);
 }
 
 // One interstitial request as a caller makes it, with what happened to it.
@@ -148,6 +181,43 @@ TEST_F(InterstitialTest, StartLevelFrequencyAndFillRefuseWithTheCloseCallbackAtO
     interstitialStart = 0;
     intervalSeconds = 0;
   }
+}
+
+// The ad breaks' condition holds while its switch is off. Listed among the interstitials' extra
+// conditions it stops even an ad break, which skips the start level, and names itself in the result.
+TEST_F(AdsTest, AnAdBreakSkipsTheStartLevelButNotItsConditions) {
+  VariableRegistry registry{engine.GetDispatcher()};
+  BoolVariable adBreaksOff{registry, {"ad_breaks_off", "ad_breaks_off"}, false};
+  AdBreaksCondition adBreaks(&adBreaksOff);
+  AdsSystem guarded{engine.GetRoutines(), engine.GetClock(), reachability,
+                    InterstitialRules{.interstitialStart = [] { return 5; },
+                                      .levelCounter = [] { return 0; },
+                                      .additionalConditions = {{"AdBreaksCondition", &adBreaks}}},
+                    QuickUnits()};
+  HeldPresenter screen;
+  guarded.Start(screen);
+  RunFor(1.1);
+  struct Case {
+    const char* placement;
+    bool off;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"ad_break", false, "shown"},
+      {"summary_screen", false, "conditions_violated_INTERSTITIAL_START"},
+      {"ad_break", true, "conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION_ADBREAKSCONDITION"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.placement) + (c.off ? ", switched off" : ""));
+    adBreaksOff.SetValue(c.off);
+    EXPECT_EQ(adBreaks.IsValid(), !c.off);
+    guarded.interstitialAds.AttemptShow({.placement = c.placement});
+    EXPECT_EQ(guarded.interstitialAds.LastResult(), c.result);
+    if (screen.Up()) screen.End(true);
+    RunFor(1.1);
+  }
+  // A condition given no switch never holds.
+  EXPECT_FALSE(AdBreaksCondition(nullptr).IsValid());
 }
 
 TEST_F(AdsTest, TheBannerShowsOnceItsAdLoadsAndGoesWithTheNetwork) {

@@ -27,7 +27,7 @@ class BannerHandlerTest : public AdsTest {
   BannerCommands commands;
   RecordedAnalytics analytics;
   UIStatePopup empty{"empty"};
-  UIState home{"home"}, game{"game"}, shop{"shop"}, both{"both"};
+  UIState home{"home"}, game{"game"}, shop{"shop"}, both{"both"}, other{"other"};
   UISystem ui{empty, analytics.shortcuts};
   BannerAdsHandler handler{ui,
                            ads,
@@ -59,6 +59,24 @@ TEST_F(BannerHandlerTest, StateChangesOfTheScreenSystemDriveIt) {
   home.Activate();
   game.Activate();
   EXPECT_EQ(commands.sent, (std::vector<bool>{true, false}));
+}
+
+// Switched on while a match shows (the first session's banner), it stays hidden until a state that
+// shows it; over a state no list names it shows, and over one that switches it off it stays off.
+TEST_F(BannerHandlerTest, SwitchedOnLaterItShowsOnlyWhereTheCurrentStateLetsIt) {
+  for (auto* state : {&home, &game, &shop, &both, &other}) state->SetSystem(&ui);
+  home.Activate();
+  game.Activate();
+  handler.SwitchBannerOn();
+  EXPECT_TRUE(handler.IsBannerActive());
+  EXPECT_EQ(commands.sent, (std::vector<bool>{true, false, false}));
+  home.Activate();
+  other.Activate();
+  handler.SwitchBannerOn();
+  both.Activate();
+  handler.SwitchBannerOn();
+  EXPECT_FALSE(handler.IsBannerActive());
+  EXPECT_EQ(commands.sent, (std::vector<bool>{true, false, false, true, true, false, false}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -153,6 +154,36 @@ TEST_F(UIBehaviourTest, TheBackKeyClosesOnlyAPopup) {
   backPressed.Invoke();
   EXPECT_EQ(system.CurrentState(), &home);
   EXPECT_EQ(unhandled, 1);
+}
+
+// What stands above every screen (a full-screen ad) takes the key first: neither the popup nor the
+// screen beneath hears a press it takes, and once it lets presses go, or is gone, they do again.
+TEST_F(UIBehaviourTest, APressTakenFirstReachesNeitherThePopupNorTheScreen) {
+  engine::Event<> backPressed;
+  BackKeyHandler back(backPressed, system);
+  int unhandled = 0;
+  auto count = back.unhandled.Subscribe([&] { ++unhandled; });
+  bool overlayUp = true;
+  int asked = 0;
+  auto overlay = back.TakeFirst([&] {
+    ++asked;
+    return std::exchange(overlayUp, false);
+  });
+  Step();
+  home.Activate();
+  settings.Activate();
+  backPressed.Invoke();
+  EXPECT_EQ(system.CurrentState(), &settings);
+  EXPECT_TRUE(settingsRoot.behaviour->IsOpen());
+  backPressed.Invoke();
+  EXPECT_EQ(system.CurrentState(), &home);
+  overlayUp = true;
+  backPressed.Invoke();
+  EXPECT_EQ(unhandled, 0);
+  overlay.Reset();
+  backPressed.Invoke();
+  EXPECT_EQ(unhandled, 1);
+  EXPECT_EQ(asked, 3);
 }
 
 TEST_F(UIBehaviourTest, AFailingWidgetIsLoggedWithItsPlaceAndTheOthersStillActivate) {
