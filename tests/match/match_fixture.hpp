@@ -98,8 +98,9 @@ class FakeLevelUi : public LevelUi {
   bool IsChangeDominoStep2TutorialCompleted() const override { return true; }
   engine::Task<> ShowRemoveTileHandAnimation(glm::vec3) override { co_return; }
   void ShowDominoesPowerupEffect(glm::vec3) override {}
-  engine::Task<bool> StealPointsCheckState() override { co_return false; }
-  engine::Task<bool> DestroyDominoCheckState() override { co_return false; }
+  engine::Task<bool> StealPointsCheckState() override { return stealPoints ? stealPoints() : NoOffer(); }
+  engine::Task<bool> DestroyDominoCheckState() override { return destroyDomino ? destroyDomino() : NoOffer(); }
+  static engine::Task<bool> NoOffer() { co_return false; }
 
   void Hear(std::string call) { calls.push_back(std::move(call)); }
   int Count(const std::string& call) const { return static_cast<int>(std::ranges::count(calls, call)); }
@@ -108,6 +109,8 @@ class FakeLevelUi : public LevelUi {
   // The HUD's turn-start offers and the tap on the golden tile, for a test that has them.
   std::function<void(bool start)> onPlayerTurnStart;
   std::function<void()> onGoldenTileClicked;
+  // The offers at the end of a round the bot won, for a test that has them.
+  std::function<engine::Task<bool>()> stealPoints, destroyDomino;
   // What each panel's clock calls when it runs out: the human's, then the bot's.
   std::array<std::function<void()>, 2> timerEnds;
 };
@@ -124,8 +127,11 @@ class FakeSummary : public SummaryScreens {
   struct Shown {
     bool won;
     SummaryData::ESummary type;
+    SummaryData data;
   };
-  void SetMatchSummary(bool won, SummaryData, SummaryData::ESummary type) override { shown.push_back({won, type}); }
+  void SetMatchSummary(bool won, SummaryData data, SummaryData::ESummary type) override {
+    shown.push_back({won, type, std::move(data)});
+  }
   std::vector<Shown> shown;
 };
 
@@ -141,10 +147,11 @@ class FakeProfile : public PlayerProfile, public services::PlayerTotals {
   int Level() const override { return 1; }
   void RoundStart() override {}
   void RoundEnd(bool won) override { roundsWon += won; }
-  void MatchEnd(bool, rules::EMode) override {}
+  void MatchEnd(bool won, rules::EMode) override { matchEnds.push_back(won); }
   void ResetRoundRewardsCounter() override {}
   engine::SpriteFrame avatar;
   int roundsWon = 0;
+  std::vector<bool> matchEnds;
 };
 
 class NoNetwork : public platform::HttpClient {
@@ -166,7 +173,7 @@ inline std::filesystem::path FixtureDefaults() {
     "all_fives_onboarding": {}, "draw_onboarding": {}, "block_onboarding": {}, "game_mode_rules_show": 0,
     "double_tap_enabled": false, "back_home_interstitial": false, "boneyard_max_luck": false,
     "give_dominoes": {"active": false}, "steal_points": {"active": false}, "destroy_domino": {"active": false},
-    "golden_tile": {"active": false}, "redraw_second_turn": false, "high_cpm": {"placements": []},
+    "golden_tile": {"active": false}, "bonus_score": {"active": false}, "redraw_second_turn": false, "high_cpm": {"placements": []},
     "domino_score": true})";
   return path;
 }

@@ -163,6 +163,7 @@ engine::Task<> UI_DestroyDomino::PlayAnimation(engine::Handle<UI_DestroyDomino> 
   game.AudioController().dominoHide1.Play();
   offer->hud_.PlayTileParticles(at);
   co_await engine::Delay(kStrikeToGone, lifetime);
+  if (!self.Get() || self->MatchLeft()) co_return;
   if (auto* view = tiles.TileOf(*tile)) view->GetNode().SetActive(false);
   game.Bot().RemovePoints(Rank(*tile));
   co_await engine::Delay(kAfterStrike, lifetime);

@@ -48,6 +48,8 @@ class UI_DestroyDomino : public RoundEndOffer {
   // One strike per showing, while the panel is up.
   bool CanDestroy() const { return Rewardable() && selectedTile_; }
   void GetReward();
+  // The domino the hammer is for, chosen when the panel shows.
+  const rules::TileRef& SelectedTile() const { return selectedTile_; }
 
  private:
   static engine::Task<bool> Show(engine::Handle<UI_DestroyDomino> self, int score);

@@ -38,4 +38,9 @@ void GrantOfferReward(const OfferReward& reward) {
   reward.resource.TrySpend(1);
 }
 
+void UI_OfferRewardedButton::OnButtonClick() {
+  if (!reward_.canApply()) return;
+  UI_DoubleButton::OnButtonClick();
+}
+
 }  // namespace hud

@@ -68,6 +68,7 @@ struct OfferReward {
 void GrantOfferReward(const OfferReward& reward);
 
 // The rewarded button of an offer: asks for an ad on the offer's placement and applies the reward.
+// A press while the advantage can no longer be given asks for nothing: that ad would pay for nothing.
 class UI_OfferRewardedButton : public widgets::UI_DoubleButton {
  public:
   UI_OfferRewardedButton(foundation::RewardedAdsHandler& ads, std::string placement, OfferReward reward)
@@ -75,6 +76,9 @@ class UI_OfferRewardedButton : public widgets::UI_DoubleButton {
 
   // Runs when the ad pays out.
   void GetReward() { GrantOfferReward(reward_); }
+
+ protected:
+  void OnButtonClick() override;
 
  private:
   OfferReward reward_;

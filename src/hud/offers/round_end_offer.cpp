@@ -13,8 +13,11 @@ void RoundEndOffer::Skip() {
 void RoundEndOffer::BeginShowing(float seconds) {
   isAnimationPlaying_ = false;
   rewarded_ = false;
-  StartTimer(engine::Handle<RoundEndOffer>(this), seconds, gameplaySystem_->Token()).Detach();
+  match_ = gameplaySystem_->Token();
+  StartTimer(engine::Handle<RoundEndOffer>(this), seconds, match_).Detach();
 }
+
+bool RoundEndOffer::Rewardable() const { return Shown() && !rewarded_ && !isAnimationPlaying_ && !MatchLeft(); }
 
 void RoundEndOffer::TakeReward() {
   rewarded_ = true;
@@ -24,12 +27,18 @@ void RoundEndOffer::TakeReward() {
 engine::Task<> RoundEndOffer::StartTimer(engine::Handle<RoundEndOffer> self, float seconds,
                                          engine::CancellationToken token) {
   auto* offer = self.Get();
-  co_await RunCountdown({.spec = {.seconds = seconds, .waitFirstFrame = true, .honoursPause = true},
-                         .progress = engine::Handle<engine::Image>(&offer->progress_),
-                         .shown = [self] { return self.Get() && self.Get()->Shown(); },
-                         .paused = [&ads = offer->rewardedAdsHandler_] { return ads.PauseTimers(); },
-                         .audio = &offer->gameplaySystem_->AudioController()},
-                        token);
+  try {
+    co_await RunCountdown({.spec = {.seconds = seconds, .waitFirstFrame = true, .honoursPause = true},
+                           .progress = engine::Handle<engine::Image>(&offer->progress_),
+                           .shown = [self] { return self.Get() && self.Get()->Shown(); },
+                           .paused = [&ads = offer->rewardedAdsHandler_] { return ads.PauseTimers(); },
+                           .audio = &offer->gameplaySystem_->AudioController()},
+                          token);
+  } catch (const engine::OperationCancelled&) {
+    // The match was left: the panel goes with it at once, whatever it was showing.
+    if (auto* live = self.Get()) live->root_.SetActive(false);
+    co_return;
+  }
   if (auto* live = self.Get()) live->Skip();
 }
 
@@ -43,7 +52,8 @@ engine::Task<> RoundEndOffer::WhileShown(engine::Handle<RoundEndOffer> self, eng
 
 engine::Task<bool> RoundEndOffer::AfterTheAd(engine::Handle<RoundEndOffer> self, engine::CancellationToken lifetime) {
   while (self.Get() && self->rewardedAdsHandler_.PauseTimers()) co_await engine::NextFrame(lifetime);
-  co_return self.Get() != nullptr;
+  // A match left meanwhile has no seats to move points between.
+  co_return self.Get() != nullptr && !self->MatchLeft();
 }
 
 }  // namespace hud

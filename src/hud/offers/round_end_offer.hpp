@@ -29,14 +29,15 @@ class RoundEndOffer : public foundation::UIBehaviour_Component {
 
   // A new showing, not yet rewarded, whose countdown runs for `seconds` of the match.
   void BeginShowing(float seconds);
-  // Open to its one reward.
-  bool Rewardable() const { return Shown() && !rewarded_ && !isAnimationPlaying_; }
+  // Open to its one reward while its match goes on.
+  bool Rewardable() const;
+  bool MatchLeft() const { return match_.IsCancelled(); }
   // Takes the showing's reward and reports the power-up; its effect plays from here.
   void TakeReward();
   // Until the panel closes; leaving the match takes the panel away with it.
   static engine::Task<> WhileShown(engine::Handle<RoundEndOffer> self, engine::CancellationToken match,
                                    engine::CancellationToken lifetime);
-  // While the paid ad is still up; false when the offer went meanwhile.
+  // While the paid ad is still up; false when the offer or its match went meanwhile.
   static engine::Task<bool> AfterTheAd(engine::Handle<RoundEndOffer> self, engine::CancellationToken lifetime);
 
   foundation::RewardedAdsHandler& rewardedAdsHandler_;
@@ -50,6 +51,8 @@ class RoundEndOffer : public foundation::UIBehaviour_Component {
   engine::Image& progress_;
   EPowerup powerup_;
   bool rewarded_ = false;
+  // The match of the showing: leaving it closes the panel and ends the reward's effect.
+  engine::CancellationToken match_;
 };
 
 }  // namespace hud

@@ -64,7 +64,9 @@ engine::Task<> RoundEndState::Start() {
   if (game.AddDominoScore()) co_await AddDominoBonus(tally);
   if (!IsCurrent()) co_return;
   tally.winner = tally.botPointsInHand < tally.playerPointsInHand ? &game.Bot() : &game.Human();
-  if (!TakeAllFivesWinner(tally)) co_await ScoreWinner(tally);
+  // A player who reached the target in All Fives has won on the table: the hands are not scored.
+  tally.handScored = !TakeAllFivesWinner(tally);
+  if (tally.handScored) co_await ScoreWinner(tally);
   if (!IsCurrent()) co_return;
   if (tally.winner->IsBotPlayer()) co_await RunOffers(tally);
   if (!IsCurrent()) co_return;
@@ -137,7 +139,8 @@ engine::Task<> RoundEndState::RunOffers(Tally& tally) {
     if (!co_await ui.StealPointsCheckState() || !IsCurrent()) co_return;
     DecideAgainFromRoundPoints(tally);
     if (game.Human().Points() >= game.Mode().CurrentScoreToWin()) tally.winner = &game.Human();
-  } else if (settings.DestroyDominoConfig().active) {
+  } else if (settings.DestroyDominoConfig().active && tally.handScored) {
+    // The domino takes back what the hand gave the opponent; an unscored hand gave nothing.
     if (!co_await ui.DestroyDominoCheckState() || !IsCurrent()) co_return;
     DecideAgainFromRoundPoints(tally);
   } else {

@@ -20,6 +20,8 @@ class RoundEndState : public State {
     PointsLabel botPoints;
     PointsLabel playerPoints;
     opponents::Player* winner = nullptr;
+    // The winner was given the pips left in the hands.
+    bool handScored = false;
   };
 
   engine::Task<> CountHands(Tally& tally, engine::CancellationToken token);
