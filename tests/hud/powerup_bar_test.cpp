@@ -60,6 +60,7 @@ class NoAds final : public foundation::AdPresenter {
   void ShowFullScreen(const foundation::AdShowing&, std::function<void(bool)>) override {}
   void SetBanner(bool) override {}
   float BannerHeightPixels() const override { return 0; }
+  bool OnBackKey() override { return false; }
 };
 
 // The bar built into a game screen, every key switched on, unlocked and past its unlock bubble,
