@@ -28,7 +28,9 @@ foundation::InterstitialRules RulesOf(Ads& ads, Services& services) {
   return {.interstitialStart = [&ads] { return ads.interstitialStart.Value(); },
           .intervalSeconds = [&ads] { return ads.interstitialInterval.Value(); },
           .levelCounter = [&services] { return services.Profile().Handler().GamesPlayed(); },
-          .additionalConditions = {}};
+          .additionalConditions = {},
+          .highCpmStart = [&ads] { return ads.highCpmStart.Value(); },
+          .highCpmForceImpressions = [&ads] { return ads.highCpmForceImpressions.Value(); }};
 }
 }  // namespace
 
@@ -42,6 +44,8 @@ int64_t LocalDayStart(double unixSeconds) {
 Ads::Ads(Services& services)
     : interstitialStart(services.variables, services.Remote(), Stored("interstitial_start")),
       interstitialInterval(services.variables, services.Remote(), Stored("interstitial_interval_seconds")),
+      highCpmStart(services.variables, services.Remote(), Stored("ad_high_cpm_start")),
+      highCpmForceImpressions(services.variables, services.Remote(), Stored("ad_high_cpm_force_impressions")),
       delayCollect(services.variables, services.Remote(), Stored("delay_collect")),
       fakeHighCpmAdsEnabled(services.variables, Stored("fake_high_cpm_ads_enabled"), false),
       adsDaysData(services.variables, Stored("ads_days_data"), {}),

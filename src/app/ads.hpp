@@ -40,6 +40,8 @@ class Ads final : public match::Interstitials {
 
   foundation::IntVariable_Configurable interstitialStart;
   foundation::IntVariable_Configurable interstitialInterval;
+  foundation::IntVariable_Configurable highCpmStart;
+  foundation::IntVariable_Configurable highCpmForceImpressions;
   foundation::FloatVariable_Configurable delayCollect;
   foundation::BoolVariable fakeHighCpmAdsEnabled;
   foundation::DictionaryVariableLongInt adsDaysData;

@@ -106,12 +106,14 @@ void Services::AddSystems() {
   initializer_ = std::make_unique<foundation::SystemInitializer>(analytics, dispatcher);
   auto storageId = initializer_->Add("storage", [this] {
     storage_->Load();
+    // A source that is a file on this machine is read at once, so that its values (start amounts
+    // among them) hold before anything reads them; an address answers later.
+    remote_->Fetch();
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
     profile_->StorageLoaded();
     // A match left running when the app was killed is not running now.
     match_->isGameplayActive.SetValue(false);
-    remote_->Fetch();
   });
   initializer_->Add(
       "localization",

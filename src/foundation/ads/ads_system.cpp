@@ -7,7 +7,8 @@ namespace foundation {
 AdsUnits PlaceholderUnits() {
   return {.rewarded = {{.id = "rewarded_standard", .revenue = 0.012, .is_high_cpm = false, .load_seconds = 1.5},
                        {.id = "rewarded_premium", .revenue = 0.035, .is_high_cpm = true, .load_seconds = 4}},
-          .interstitial = {{.id = "interstitial_standard", .revenue = 0.008, .is_high_cpm = false, .load_seconds = 2}},
+          .interstitial = {{.id = "interstitial_standard", .revenue = 0.008, .is_high_cpm = false, .load_seconds = 2},
+                           {.id = "interstitial_premium", .revenue = 0.025, .is_high_cpm = true, .load_seconds = 5}},
           .banner = {.id = "banner_standard", .revenue = 0.001, .is_high_cpm = false, .load_seconds = 1}};
 }
 

@@ -20,8 +20,8 @@ struct AdsUnits {
   AdUnitRecord banner;
 };
 
-// The placeholder's own units: two rewarded, of which one pays well and loads more slowly, one
-// interstitial and one banner.
+// The placeholder's own units: two rewarded and two interstitials, of which one each pays well and
+// loads more slowly, and one banner.
 AdsUnits PlaceholderUnits();
 
 class AdsSystem : public Subsystem {

@@ -55,6 +55,10 @@ void TL_InterstitialAdsHandler::AttemptShow(InterstitialRequest request) {
     Refuse("conditions_violated_SHOW_CONDITIONS", request);
     return;
   }
+  if (ForcesHighCpm()) {
+    ++forcedHighCpm_;
+    request.force = true;
+  }
   if (auto violation = Violation(request); !violation.empty()) {
     Refuse("conditions_violated_" + violation, request);
     return;
@@ -80,6 +84,14 @@ void TL_InterstitialAdsHandler::AttemptShow(InterstitialRequest request) {
       request.onClose();
     }
   });
+}
+
+bool TL_InterstitialAdsHandler::ForcesHighCpm() const {
+  if (!rules_.highCpmStart || !rules_.highCpmForceImpressions) return false;
+  const bool loaded = std::ranges::any_of(
+      units_, [](const PlaceholderAdUnit* unit) { return unit->IsLoaded() && unit->Record().is_high_cpm; });
+  const int level = rules_.levelCounter ? rules_.levelCounter() : 0;
+  return loaded && level >= rules_.highCpmStart() && forcedHighCpm_ < rules_.highCpmForceImpressions();
 }
 
 // The first rule the request breaks, named as the reports name it; empty when it may show.

@@ -74,6 +74,10 @@ struct InterstitialRules {
   std::function<int()> intervalSeconds;    // the least time between two
   std::function<int()> levelCounter;       // the levels played so far
   std::vector<std::pair<std::string, const Condition*>> additionalConditions;  // by name
+  // From this level on, a loaded well-paying interstitial is shown past the start level and the
+  // frequency, this many times in a run of the app.
+  std::function<int()> highCpmStart;
+  std::function<int()> highCpmForceImpressions;
 };
 
 class TL_InterstitialAdsHandler : public engine::Trackable {
@@ -90,6 +94,8 @@ class TL_InterstitialAdsHandler : public engine::Trackable {
 
  private:
   std::string Violation(const InterstitialRequest& request) const;
+  // Whether this request is one of the well-paying impressions shown past the rules.
+  bool ForcesHighCpm() const;
   void Show(PlaceholderAdUnit& unit, InterstitialRequest request);
   void Refuse(std::string result, const InterstitialRequest& request);
 
@@ -102,6 +108,7 @@ class TL_InterstitialAdsHandler : public engine::Trackable {
   bool pending_ = false;
   bool showing_ = false;
   double lastShown_ = -1;
+  int forcedHighCpm_ = 0;
 };
 
 class TL_BannerAdsHandler {

@@ -49,7 +49,8 @@ class HeldPresenter final : public AdPresenter {
 inline AdsUnits QuickUnits() {
   return {.rewarded = {{.id = "standard", .revenue = 0.01, .is_high_cpm = false, .load_seconds = 0.5},
                        {.id = "premium", .revenue = 0.03, .is_high_cpm = true, .load_seconds = 1}},
-          .interstitial = {{.id = "interstitial", .revenue = 0.01, .load_seconds = 0.5}},
+          .interstitial = {{.id = "interstitial", .revenue = 0.01, .load_seconds = 0.5},
+                           {.id = "interstitial_premium", .revenue = 0.03, .is_high_cpm = true, .load_seconds = 1}},
           .banner = {.id = "banner", .load_seconds = 0.5}};
 }
 
@@ -62,12 +63,16 @@ class AdsTest : public engine::testing::EngineTest {
   int interstitialStart = 0;
   int intervalSeconds = 0;
   int levels = 0;
+  int highCpmStart = 0;
+  int highCpmForce = 0;
   HeldPresenter presenter;
   AdsSystem ads{engine.GetRoutines(), engine.GetClock(), reachability,
                 InterstitialRules{.interstitialStart = [this] { return interstitialStart; },
                                   .intervalSeconds = [this] { return intervalSeconds; },
                                   .levelCounter = [this] { return levels; },
-                                  .additionalConditions = {}},
+                                  .additionalConditions = {},
+                                  .highCpmStart = [this] { return highCpmStart; },
+                                  .highCpmForceImpressions = [this] { return highCpmForce; }},
                 QuickUnits()};
 };
 

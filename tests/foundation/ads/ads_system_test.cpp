@@ -183,6 +183,33 @@ TEST_F(InterstitialTest, StartLevelFrequencyAndFillRefuseWithTheCloseCallbackAtO
   }
 }
 
+// From its start level a loaded well-paying interstitial shows past the start level and the
+// frequency, as many times as allowed; then the rules hold again, and without such an ad nothing is
+// forced.
+TEST_F(InterstitialTest, AWellPayingInterstitialIsForcedPastTheRulesOnlyAsOftenAsAllowed) {
+  interstitialStart = 5;
+  intervalSeconds = 600;
+  highCpmStart = 2;
+  highCpmForce = 1;
+  levels = 1;
+  RunFor(1.1);
+  Request early;
+  Ask("summary_screen", early);
+  EXPECT_EQ(ads.interstitialAds.LastResult(), "conditions_violated_INTERSTITIAL_START") << "before its level";
+  levels = 2;
+  Request forced;
+  Ask("summary_screen", forced);
+  EXPECT_EQ(ads.interstitialAds.LastResult(), "shown");
+  RunFor(0.55);
+  ASSERT_TRUE(presenter.Up());
+  EXPECT_EQ(presenter.shown.back().unit, "interstitial_premium");
+  presenter.End(true);
+  RunFor(1.1);
+  Request again;
+  Ask("summary_screen", again);
+  EXPECT_EQ(ads.interstitialAds.LastResult(), "conditions_violated_INTERSTITIAL_START") << "once only";
+}
+
 // The ad breaks' condition holds while its switch is off. Listed among the interstitials' extra
 // conditions it stops even an ad break, which skips the start level, and names itself in the result.
 TEST_F(AdsTest, AnAdBreakSkipsTheStartLevelButNotItsConditions) {
