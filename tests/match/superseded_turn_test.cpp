@@ -169,6 +169,22 @@ TEST_F(SupersededTurnTest, ARestartGivesBackTheDealtHandsAndTotalsEveryTime) {
   }
 }
 
+// Leaving the match while the bot is about to lay its tile, at moments across its choice: the turn
+// ends without reading the bot, whose seat has gone with the match.
+class LeaveDuringBotMoveTest : public SupersededTurnTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeaveDuringBotMoveTest, TheTurnEndsQuietly) {
+  SeedDeal({{1, 2}, {3, 4}}, {{6, 6}, {5, 5}}, false);
+  StartMatch(EMode::Draw);
+  ASSERT_TRUE(gameplay->Is<OpponentTurnState>());
+  Frames(GetParam());
+  gameplay->ExitAction().Detach();
+  RunFor(1);
+  EXPECT_EQ(TilesOnTable(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LeaveDuringBotMoveTest, ::testing::Values(12, 15, 18, 21, 24));
+
 // Restarts while a redraw's tiles fly: the flow stops, and the restored boneyard keeps exactly the
 // tiles of the deal, none of the old round's added.
 TEST_F(SupersededTurnTest, RestartsDuringARedrawLeaveTheRestoredBoneyardAlone) {

@@ -62,6 +62,8 @@ engine::Task<> OpponentTurnState::Play() {
       engine::log::Warning("Gameplay", "NO TILES TO USE!");
     }
   }
+  // A match left meanwhile took the bot's seat with it.
+  if (token.IsCancelled()) co_return;
   game.CurrentGameplaySettings().DebugSetOpponentsTiles(bot.Tiles());
 }
 
