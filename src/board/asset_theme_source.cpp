@@ -1,6 +1,7 @@
 #include "board/asset_theme_source.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -18,25 +19,47 @@ std::optional<Picture> DecodePng(const std::vector<uint8_t>& bytes) {
   return engine::DecodePicture(bytes, engine::PictureKinds::Png);
 }
 
+// Pictures sit this far apart, their edge texels repeated into the room around them, so that a
+// picture drawn to its edge (the table repeated over the felt, a sliced bar) filters in no neighbour
+// and no blank, which would draw a seam at each repeat.
+constexpr int kExtrude = 2;
+
+std::vector<uint8_t> Extruded(const Picture& picture) {
+  const int width = picture.width + 2 * kExtrude, height = picture.height + 2 * kExtrude;
+  std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    const int from = std::clamp(y - kExtrude, 0, picture.height - 1) * picture.width;
+    for (int x = 0; x < width; ++x) {
+      const int column = std::clamp(x - kExtrude, 0, picture.width - 1);
+      std::memcpy(&texels[(static_cast<size_t>(y) * width + x) * 4],
+                  &picture.rgba[(static_cast<size_t>(from) + column) * 4], 4);
+    }
+  }
+  return texels;
+}
+
 // Lays a theme's pictures in rows on one new page; refuses when they do not all fit.
 std::optional<std::map<std::string, engine::SpriteFrame>> Pack(engine::TextureStore& textures,
                                                                const std::map<std::string, Picture>& pictures) {
-  constexpr int kGap = 2, kSize = engine::TextureStore::kPageSize;
+  constexpr int kSize = engine::TextureStore::kPageSize;
   std::map<std::string, glm::ivec2> places;
   glm::ivec2 cursor{0};
   int rowHeight = 0;
   for (const auto& [name, picture] : pictures) {
-    if (cursor.x + picture.width > kSize) cursor = {0, cursor.y + rowHeight + kGap}, rowHeight = 0;
-    if (cursor.y + picture.height > kSize) return std::nullopt;
-    places[name] = cursor;
-    cursor.x += picture.width + kGap;
-    rowHeight = std::max(rowHeight, picture.height);
+    if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
+    const glm::ivec2 box{picture.width + 2 * kExtrude, picture.height + 2 * kExtrude};
+    if (cursor.x + box.x > kSize) cursor = {0, cursor.y + rowHeight}, rowHeight = 0;
+    if (cursor.x + box.x > kSize || cursor.y + box.y > kSize) return std::nullopt;
+    places[name] = cursor + kExtrude;
+    cursor.x += box.x;
+    rowHeight = std::max(rowHeight, box.y);
   }
   const int page = textures.AddPage();
   std::map<std::string, engine::SpriteFrame> frames;
   for (const auto& [name, picture] : pictures) {
     const glm::ivec2 at = places[name];
-    textures.Write(page, at.x, at.y, picture.width, picture.height, picture.rgba.data());
+    textures.Write(page, at.x - kExtrude, at.y - kExtrude, picture.width + 2 * kExtrude, picture.height + 2 * kExtrude,
+                   Extruded(picture).data());
     const glm::vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
     frames[name] = {.page = static_cast<uint16_t>(page),
                     .uvMin = glm::vec2(at) / static_cast<float>(kSize),

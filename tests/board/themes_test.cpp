@@ -217,6 +217,32 @@ TEST_F(AssetThemesTest, BuiltThemesDecodeOntoAPageOfTheirOwn) {
   EXPECT_EQ(engine.Textures().PageCount(), 2);
 }
 
+// A table repeats over the felt and a bar is drawn to its edges: filtering there must read the
+// picture's own edge, not the blank between pictures, or each repeat shows a seam.
+TEST_F(AssetThemesTest, EachPictureIsRimmedWithItsOwnEdgeTexels) {
+  AssetThemeSource source(built, engine.Textures());
+  const auto table = Await(source.LoadHudTheme("theme_4")).value_or(std::nullopt);
+  ASSERT_TRUE(table.has_value());
+  for (const engine::SpriteFrame& frame : {table->Table, table->HudTop, table->RoundBkg}) {
+    auto& texels = engine.Textures().GetPage(frame.page).Pixels();
+    const glm::ivec2 first = glm::ivec2(frame.uvMin * static_cast<float>(engine::TextureStore::kPageSize) + 0.5f);
+    const glm::ivec2 last = first + glm::ivec2(frame.size) - 1;
+    auto texel = [&](int x, int y) {
+      const size_t at = (static_cast<size_t>(y) * engine::TextureStore::kPageSize + static_cast<size_t>(x)) * 4;
+      return glm::ivec4(texels[at], texels[at + 1], texels[at + 2], texels[at + 3]);
+    };
+    for (int y : {first.y, (first.y + last.y) / 2, last.y}) {
+      EXPECT_EQ(texel(first.x - 1, y), texel(first.x, y));
+      EXPECT_EQ(texel(first.x - 2, y), texel(first.x, y));
+      EXPECT_EQ(texel(last.x + 1, y), texel(last.x, y));
+    }
+    for (int x : {first.x, (first.x + last.x) / 2, last.x}) {
+      EXPECT_EQ(texel(x, first.y - 1), texel(x, first.y));
+      EXPECT_EQ(texel(x, last.y + 2), texel(x, last.y));
+    }
+  }
+}
+
 TEST_F(AssetThemesTest, AMalformedThemeIsRefusedAndLeavesNoCachedCopy) {
   AssetThemeSource source(cached, engine.Textures());
   const auto theme = Await(source.LoadTilesTheme("tile_9"));

@@ -16,6 +16,9 @@
 namespace board {
 namespace {
 
+// Theme 1 is built in; the others are the build's downloadable tile themes.
+constexpr int kTileThemes = 6;
+
 class NoNetwork : public platform::HttpClient {
  public:
   platform::HttpRequestId Get(platform::HttpRequest, Callback) override { return {}; }
@@ -72,10 +75,11 @@ TEST_F(TileLookTest, EveryThemeFacingAndLook) {
 
   const glm::vec3 north = Tile::DirectionRotation.at(Tile::EDirection::North);
   const int pairs[7][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 6}, {1, 6}, {2, 5}, {3, 4}};
-  for (int theme = 0; theme < 3; ++theme) {
+  // A row of each tile theme, a little under hand size so that all six fit.
+  for (int theme = 0; theme < kTileThemes; ++theme) {
     themeId.SetValue(theme);
     themes.CreateThemeMaterials().Detach();
-    for (int i = 0; i < 7; ++i) Place(themes, {-420 + i * 140, 760 - theme * 260}, 50, north, pairs[i][0], pairs[i][1]);
+    for (int i = 0; i < 7; ++i) Place(themes, {-420 + i * 140, 800 - theme * 190}, 42, north, pairs[i][0], pairs[i][1]);
   }
   themeId.SetValue(0);
   themes.CreateThemeMaterials().Detach();
@@ -83,12 +87,12 @@ TEST_F(TileLookTest, EveryThemeFacingAndLook) {
   float x = -440;
   for (auto dir : {Tile::EDirection::North, Tile::EDirection::East, Tile::EDirection::South, Tile::EDirection::West}) {
     const bool across = dir == Tile::EDirection::East || dir == Tile::EDirection::West;
-    Place(themes, {x + (across ? 40 : 0), 0}, 30, Tile::DirectionRotation.at(dir), 2, 5);
+    Place(themes, {x + (across ? 40 : 0), -320}, 30, Tile::DirectionRotation.at(dir), 2, 5);
     x += across ? 160 : 90;
   }
-  Place(themes, {x + 40, 0}, 30, {-90, 0, 180}, 2, 5);
+  Place(themes, {x + 40, -320}, 30, {-90, 0, 180}, 2, 5);
   Tile& golden = MakeGoldenTile(*canvas, kit);
-  golden.GetNode().SetLocalPosition({x + 180, 0, 0});
+  golden.GetNode().SetLocalPosition({x + 180, -320, 0});
   golden.GetNode().SetLocalScale(50);
   golden.GetNode().SetLocalEuler(north);
   golden.InitGoldTile(*camera, rules::MakeGoldenTile(), {}, {});
@@ -96,7 +100,7 @@ TEST_F(TileLookTest, EveryThemeFacingAndLook) {
   // Looks at hand size: green, yellow, hint, locked face down, faded, the picker's marks.
   std::vector<Tile*> looks;
   for (int i = 0; i < 6; ++i)
-    looks.push_back(&Place(themes, {-420 + i * 168, -360}, 50, i == 3 ? glm::vec3{-90, 0, 180} : north, 1, 4));
+    looks.push_back(&Place(themes, {-420 + i * 168, -560}, 50, i == 3 ? glm::vec3{-90, 0, 180} : north, 1, 4));
   looks[0]->EnableGreenGlow();
   looks[1]->EnableYellowGlow();
   looks[2]->ShowHint();
@@ -106,7 +110,7 @@ TEST_F(TileLookTest, EveryThemeFacingAndLook) {
   looks[4]->FadeOut();
   looks[5]->ShowPickerGlow(true, true);
   // Sparks as a tile lands on the table.
-  Place(themes, {0, -700}, 50, north, 5, 5).PlayParticlesBoom();
+  Place(themes, {0, -820}, 50, north, 5, 5).PlayParticlesBoom();
   Frames(12);
 
   engine::FrameRenderer frame(*renderer);
