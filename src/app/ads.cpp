@@ -1,7 +1,5 @@
 #include "app/ads.hpp"
 
-#include <ctime>
-
 #include "app/services.hpp"
 #include "profile/ui/reward_items.hpp"
 #include "widgets/art.hpp"
@@ -34,13 +32,6 @@ foundation::InterstitialRules RulesOf(Ads& ads, Services& services) {
 }
 }  // namespace
 
-int64_t LocalDayStart(double unixSeconds) {
-  const auto seconds = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return platform::FromCalendar({.year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday});
-}
-
 Ads::Ads(Services& services)
     : interstitialStart(services.variables, services.Remote(), Stored("interstitial_start")),
       interstitialInterval(services.variables, services.Remote(), Stored("interstitial_interval_seconds")),
@@ -59,7 +50,7 @@ Ads::Ads(Services& services)
                 .adsDaysData = adsDaysData,
                 .dispatcher = services.dispatcher,
                 .routines = services.GetEngine().GetRoutines(),
-                .today = [&services] { return LocalDayStart(services.WallClock().Now()); },
+                .today = [&services] { return services.WallClock().LocalDayStart(); },
                 .reportUnavailable =
                     [&services](const std::string& placement) {
                       services.Analytics().ExecuteCommand(

@@ -72,7 +72,4 @@ struct DoubleCollect {
 };
 void AddDoubleCollect(Ads& ads, DoubleCollect parts);
 
-// The start of the device's local date at that moment, read as if it were UTC.
-int64_t LocalDayStart(double unixSeconds);
-
 }  // namespace app

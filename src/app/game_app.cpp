@@ -282,6 +282,13 @@ void GameApp::PassTime(double seconds) {
   if (auto* clock = services_->SimulatedClock()) clock->Advance(seconds);
 }
 
+double GameApp::SetWallClockBy(double seconds) {
+  auto* clock = services_->SimulatedClock();
+  if (!clock) return services_->WallClock().Now();
+  clock->Advance(seconds);
+  return clock->Now();
+}
+
 std::string GameApp::UiState() const {
   auto* state = services_->ui.CurrentState();
   return state ? state->Name() : std::string();

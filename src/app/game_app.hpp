@@ -66,6 +66,9 @@ class GameApp {
   void Resize(glm::ivec2 pixels);
   // Real time that passes while the app is away, as the driver's `background` tells it.
   void PassTime(double seconds);
+  // The device's clock set forward or back, as a player may set it; nothing else moves. Answers the
+  // wall clock's time then, in seconds since 1970.
+  double SetWallClockBy(double seconds);
   // Whether the player asked to close the game.
   bool QuitRequested() const { return quitRequested_; }
   // The text of the stored variable with that key, if there is one.

@@ -48,4 +48,14 @@ int64_t FromCalendar(const CalendarTime& time) {
 
 int64_t WallClock::UnixSeconds() const { return static_cast<int64_t>(std::floor(Now())); }
 
+CalendarTime WallClock::Local() const {
+  const int64_t now = UnixSeconds();
+  return ToCalendar(now + UtcOffsetSeconds(now));
+}
+
+int64_t WallClock::LocalDayStart() const {
+  const CalendarTime local = Local();
+  return FromCalendar({.year = local.year, .month = local.month, .day = local.day});
+}
+
 }  // namespace platform

@@ -39,6 +39,30 @@ TEST(WallClockTest, SimulatedClockMovesOnlyWhenTold) {
   EXPECT_EQ(clock.Utc().day, 15);  // 2023-11-15
 }
 
+// The local day turns at local midnight: near midnight UTC a clock ahead of UTC is already on the
+// next day and one behind it still on the day before.
+TEST(WallClockTest, TheLocalDayTurnsAtLocalMidnight) {
+  constexpr int64_t kMidnight = 1799020800;  // 2027-01-04 00:00 UTC
+  struct Case {
+    const char* name;
+    double now;
+    int offset;
+    int64_t dayStart;
+    int hour;
+  };
+  const Case cases[] = {
+      {"UTC, just after midnight", kMidnight + 60, 0, kMidnight, 0},
+      {"three hours ahead, late the evening before in UTC", kMidnight - 3600, 3 * 3600, kMidnight, 2},
+      {"five hours behind, early in the UTC day", kMidnight + 4 * 3600, -5 * 3600, kMidnight - 86400, 23},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedWallClock clock(c.now, c.offset);
+    EXPECT_EQ(clock.LocalDayStart(), c.dayStart);
+    EXPECT_EQ(clock.Local().hour, c.hour);
+  }
+}
+
 TEST(WallClockTest, SystemClockIsNearTheSystemsTime) {
   auto clock = MakeSystemWallClock();
   EXPECT_NEAR(clock->Now(), static_cast<double>(std::time(nullptr)), 2.0);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
+#include "platform/wall_clock.hpp"
 
 namespace driver {
 namespace {
@@ -51,6 +52,7 @@ Driver::Driver(app::GameApp& app, uint64_t seed) : app_(app), random_(seed ^ 0x9
       {"back", bind(&Driver::Back)},
       {"type", bind(&Driver::Type)},
       {"background", bind(&Driver::Background)},
+      {"clock", bind(&Driver::Clock)},
       {"net", [this](const Args& a) { return Switch(a, "net on|off", [this](bool on) { app_.SetNetwork(on); }); }},
       {"ads", [this](const Args& a) { return Switch(a, "ads on|off", [this](bool on) { app_.SetAds(on); }); }},
       {"monkey", bind(&Driver::Monkey)},
@@ -235,6 +237,19 @@ json Driver::Background(const Args& args) {
   app_.ReturnFromBackground();
   Frames(2);
   return Ok();
+}
+
+// `clock SECONDS`: the device's clock set forward (or back, when negative) while the app runs on;
+// neither game time nor real time moves. Answers the clock's UTC time.
+json Driver::Clock(const Args& args) {
+  double seconds = 0;
+  if (args.size() != 1 || !ToNumber(args[0], seconds)) return Fail("usage: clock SECONDS");
+  const auto now = static_cast<int64_t>(std::floor(app_.SetWallClockBy(seconds)));
+  const auto utc = platform::ToCalendar(now);
+  Frames(2);
+  return {{"ok", true},
+          {"now", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", utc.year, utc.month, utc.day, utc.hour,
+                              utc.minute, utc.second)}};
 }
 
 json Driver::Switch(const Args& args, const std::string& usage, const std::function<void(bool)>& set) {

@@ -40,6 +40,7 @@ class Driver {
   nlohmann::json Back(const Args& args);
   nlohmann::json Type(const Args& args);
   nlohmann::json Background(const Args& args);
+  nlohmann::json Clock(const Args& args);
   nlohmann::json Switch(const Args& args, const std::string& usage, const std::function<void(bool)>& set);
   nlohmann::json Monkey(const Args& args);
   nlohmann::json Shot(const Args& args);

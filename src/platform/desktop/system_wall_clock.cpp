@@ -1,5 +1,6 @@
 // The desktop's wall clock: the system clock, which counts seconds since 1970 in UTC.
 #include <chrono>
+#include <ctime>
 
 #include "platform/wall_clock.hpp"
 
@@ -10,6 +11,12 @@ class SystemWallClock final : public WallClock {
  public:
   double Now() const override {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+  int UtcOffsetSeconds(int64_t unixSeconds) const override {
+    const auto seconds = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
   }
 };
 
