@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "board/tile.hpp"
-#include "foundation/ads/ads_fixture.hpp"
-#include "foundation/ads/rewarded_ads_handler.hpp"
+#include "hud/offer_match_fixture.hpp"
 #include "hud/offers/golden_tile.hpp"
 #include "hud/offers/offer_panels.hpp"
-#include "match/match_fixture.hpp"
 #include "match/states/boneyard_state.hpp"
 #include "match/states/player_turn_state.hpp"
 #include "match/states/tile_added_state.hpp"
@@ -18,12 +16,11 @@ namespace {
 
 using foundation::GoldenTileConfig;
 
-// The offer on a real match, with the placeholder ads behind a presenter that holds each ad until the
-// test ends it. The HUD's part is played by hooks: a turn's start asks the offer, its end withdraws it.
-class GoldenTileTest : public match::testing::MatchTest {
+// The offer on a real match with the placeholder ads. The HUD's part is played by hooks: a turn's
+// start asks the offer, its end withdraws it.
+class GoldenTileTest : public testing::OfferMatchTest {
  protected:
   GoldenTileTest() {
-    ads.Start(presenter);
     auto layout = BuildGoldenTilePanel(world.kit, *world.canvas, *world.canvas);
     offer = &layout.panel.featureRoot.Add<UI_GoldenTile>(layout.panel, goldenTile, rewarded, units,
                                                          match::TutorialStep{}, nullptr);
@@ -73,27 +70,6 @@ class GoldenTileTest : public match::testing::MatchTest {
   // The flight into the hand, the settling and the first frame of the countdown.
   void Arrive() { RunFor(1.3); }
 
-  foundation::testing::SwitchedConnectivity connectivity;
-  foundation::InternetReachability reachability{connectivity, engine.GetDispatcher()};
-  foundation::testing::HeldPresenter presenter;
-  foundation::AdsSystem ads{engine.GetRoutines(), engine.GetClock(), reachability,
-                            foundation::InterstitialRules{.interstitialStart = [] { return 0; },
-                                                          .intervalSeconds = [] { return 0; },
-                                                          .levelCounter = [] { return 0; },
-                                                          .additionalConditions = {}},
-                            foundation::testing::QuickUnits()};
-  foundation::BoolVariable fakeHighCpm{registry, Key("fake_high_cpm"), false};
-  foundation::DictionaryVariableLongInt adsDays{registry, Key("ads_days"), {}};
-  foundation::MainDispatcher mainDispatcher{engine.GetDispatcher()};
-  foundation::RewardedAdsHandler rewarded{{.rewardedAds = ads.rewardedAds,
-                                           .highCpmConfig = highCPM,
-                                           .globalRoundsPlayed = [] { return 0; },
-                                           .fakeHighCpmAdsEnabled = fakeHighCpm,
-                                           .adsDaysData = adsDays,
-                                           .dispatcher = mainDispatcher,
-                                           .routines = engine.GetRoutines(),
-                                           .today = [] { return int64_t{0}; },
-                                           .reportUnavailable = [](const std::string&) {}}};
   foundation::Resource units{registry, Key("golden_tile"), {.key = "golden_tile"}, nullptr};
   UI_GoldenTile* offer = nullptr;
   UI_GoldenTileRewardedButton* button = nullptr;
