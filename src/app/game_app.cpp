@@ -9,6 +9,7 @@
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
+#include "app/shop.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -59,6 +60,7 @@ struct GameApp::Scene {
   engine::ui::Canvas* canvas = nullptr;
   shell::UI_DominoesHomeScreen* home = nullptr;
   std::unique_ptr<ProgressScreens> progress;
+  std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
@@ -121,6 +123,9 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       scene_->kit, services, canvasNode,
       [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
   scene_->progress->GetFreeCoins().AddHomeButtons(scene_->home->Layout());
+  scene_->shop = std::make_unique<Shop>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
+                                        scene_->progress->GetFreeCoins());
+  scene_->shop->AddHomeButtons(scene_->home->Layout());
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);

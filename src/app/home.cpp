@@ -131,8 +131,8 @@ void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit&
       kit, canvas,
       shell::BottomNavigationParts{
           .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
-          // The collections and the shop come with their screens.
-          .states = {nullptr, &services.states.home, nullptr},
+          // The collections come with their screen.
+          .states = {nullptr, &services.states.home, &services.states.shop},
           .safeAreaSystem = services.safeArea,
           .bannerShowing = [&services] { return services.GetAds().system.bannerAds.IsShowing(); },
       });

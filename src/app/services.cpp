@@ -71,6 +71,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   music2Enabled_ = std::make_unique<foundation::BoolVariable_Configurable>(
       variables, *remote_, foundation::StoredVariable::Identity{"music2_enabled", "music2_enabled"});
   ads_ = std::make_unique<Ads>(*this);
+  purchases_ = std::make_unique<Purchases>(*this);
 }
 
 Services::~Services() {
@@ -152,6 +153,8 @@ void Services::AddSystems() {
                                                zentrove, *reachability_, engine_.Textures(), dataFolder_});
                     },
                     {soundId});
+  // A delivery cut short is credited once the balances it adds to have loaded.
+  initializer_->Add("purchases", [this] { purchases_->Start(); }, {storageId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });
 }
 
@@ -172,6 +175,9 @@ void Services::ReturnFromBackground() {
   localNotifications_->ReturnFromBackground();
   reachability_->CameBack();
   remote_->Fetch();
+  purchases_->ReturnFromBackground();
 }
+
+bool Services::SaveNow() { return storage_ && storage_->SaveNow(); }
 
 }  // namespace app

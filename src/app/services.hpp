@@ -13,6 +13,7 @@
 #include "app/match/tutorial_variables.hpp"
 #include "app/options.hpp"
 #include "app/profile_parts.hpp"
+#include "app/purchases.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "foundation/bus/analytics.hpp"
@@ -93,10 +94,16 @@ struct UIStates {
   foundation::UIStatePopup review{"review"};
   foundation::UIStatePopup reviewFeedback{"review_feedback"};
 
+  // The shop and its starter pack.
+  foundation::UIState shop{"shop"};
+  foundation::UIStatePopup starterPack{"starter_pack"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,     &home,    &game,    &quit,         &generic,   &levelUp, &settings, &language,      &matchEnter,
-            &howToPlay, &profile, &gallery, &noConnection, &freeCoins, &win,     &review,   &reviewFeedback};
+    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay, &profile,
+            &gallery, &noConnection, &freeCoins, &win, &review, &reviewFeedback,
+            // The shop and its starter pack.
+            &shop, &starterPack};
   }
 };
 
@@ -117,6 +124,8 @@ class Services {
   // Going away and coming back: progress is saved, and the device's state looked at again.
   void EnterBackground();
   void ReturnFromBackground();
+  // Saves every changed stored value now; false when that did not reach the disk.
+  bool SaveNow();
 
   engine::Engine& GetEngine() { return engine_; }
   const platform::WallClock& WallClock() const { return *wallClock_; }
@@ -164,6 +173,7 @@ class Services {
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
   app::Ads& GetAds() { return *ads_; }
+  app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
   platform::Connectivity& Connectivity() { return *connectivity_; }
   foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
@@ -222,6 +232,7 @@ class Services {
   std::unique_ptr<foundation::HapticSystem> hapticSystem_;
   std::unique_ptr<foundation::HapticController> hapticController_;
   std::unique_ptr<Ads> ads_;
+  std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<foundation::SystemInitializer> initializer_;
   std::string progressNotice_;
 };

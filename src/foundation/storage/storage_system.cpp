@@ -68,11 +68,11 @@ void StorageSystem::Update() {
   if (!due.empty()) Save(due, false);
 }
 
-void StorageSystem::SaveNow() {
-  if (!initialised_) return;
+bool StorageSystem::SaveNow() {
+  if (!initialised_) return false;
   std::vector<StorageGroup*> all;
   for (auto& group : groups_) all.push_back(group.get());
-  Save(all, false);
+  return Save(all, false);
 }
 
 void StorageSystem::ForceSave() {

@@ -62,8 +62,10 @@ class StorageSystem {
 
   // Once per frame.
   void Update();
-  // On going to the background and on quitting: every changed variable, now.
-  void SaveNow();
+  // On going to the background, on quitting and where a change must hold before anything else
+  // happens: every changed variable, now. False when the save did not commit (or storage has not
+  // loaded yet); the variables then stay changed for a later frame.
+  bool SaveNow();
   // Every variable, changed or not.
   void ForceSave();
 

@@ -40,7 +40,7 @@ void SimpleTimerVariable::UpdateTimer() {
     if (auto callback = std::exchange(onTimerFinishCallback_, {})) callback();
     return;
   }
-  displayValue_ = Format(left);
+  displayValue_ = FormatDisplay(left);
   onDisplayValueChanged.Invoke();
 }
 
@@ -53,6 +53,12 @@ std::string SimpleTimerVariable::Format(float left) {
   if (whole < kDay) return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
   const int64_t days = whole / kDay;
   return fmt::format("{}{}", days, days == 1 ? " day" : " days");
+}
+
+std::string ExtendedSimpleTimerVariable::FormatDisplay(float left) const {
+  const auto whole = static_cast<int64_t>(left);
+  if (whole < kDay || !daysFormat_) return Format(left);
+  return daysFormat_(whole / kDay, whole % kDay / 3600);
 }
 
 }  // namespace foundation

@@ -31,6 +31,9 @@ class SimpleTimerVariable : public LongVariable {
   // The display text of `left` seconds.
   static std::string Format(float left);
 
+ protected:
+  virtual std::string FormatDisplay(float left) const { return Format(left); }
+
  private:
   const engine::Clock& clock_;
   engine::Routines& routines_;
@@ -40,6 +43,22 @@ class SimpleTimerVariable : public LongVariable {
   engine::RoutineHandle coroutineHandle_;
   std::function<void()> onTimerFinishCallback_;
   bool finished_ = false;
+};
+
+// A countdown whose text from a day up is made by its owner, in the player's language; under a day
+// it reads "01:02:05" as any countdown does.
+class ExtendedSimpleTimerVariable : public SimpleTimerVariable {
+ public:
+  using DaysFormat = std::function<std::string(int64_t days, int64_t hours)>;
+
+  using SimpleTimerVariable::SimpleTimerVariable;
+  void SetDaysFormat(DaysFormat format) { daysFormat_ = std::move(format); }
+
+ protected:
+  std::string FormatDisplay(float left) const override;
+
+ private:
+  DaysFormat daysFormat_;
 };
 
 }  // namespace foundation
