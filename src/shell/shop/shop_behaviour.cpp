@@ -154,7 +154,7 @@ engine::Task<> UI_ShopBehaviour::ShowRewards(std::vector<foundation::RewardConfi
   auto& random = services_.random;
   const float barDepth = bar.GetNode().WorldPosition().z;
   auto& coins = *coinsCounter_;
-  const glm::vec3 coinsAt = coins.GetNode().WorldPosition();
+  const glm::vec3 coinsAt = layout_.coins.icon.GetNode().WorldPosition();
   auto& audio = services_.audio;
   profile::Flights flights{.parent = &bar.GetNode()};
   for (const auto& reward : rewards) {

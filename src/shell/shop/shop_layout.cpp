@@ -120,7 +120,7 @@ ShopLayout BuildShopLayout(widgets::Kit& kit, engine::Node& canvas,
   }
   if (!starter) starter = &widgets::Add(column, "starter_pack_offer", Place::At(kTop, {0, 0}, kStarterSize));
   auto& timerBack =
-      widgets::Picture(*starter, "timer", art::ui::pill, Place::At({0.5f, 0}, {0, 140}, {420, 60}), palette::kShade);
+      widgets::Picture(*starter, "timer", art::ui::pill, Place::At({0.5f, 0}, {0, 140}, {420, 60}), palette::kNavy);
   auto& timer = widgets::Literal(kit, timerBack.GetNode(), "starter_pack_timer", "", Place::Fill({20, 4, 20, 4}),
                                  {.type = widgets::Type::Caption, .color = palette::kGold});
 
@@ -139,7 +139,7 @@ StarterPackLayout BuildStarterPackLayout(widgets::Kit& kit, engine::Node& canvas
   auto& content = widgets::Add(root, "Content", Place::Fill());
   widgets::Fill(kit.textures, content, "dim", palette::kDim).raycastTarget = true;
   widgets::Picture(content, "rays", art::ui::rays, Place::Centre({0, 200}, {1200, 1200}));
-  auto& cardRoot = widgets::Add(content, "card_root", Place::Centre({0, 0}, {1000, 620}));
+  auto& cardRoot = widgets::Add(content, "card_root", Place::Centre({0, 0}, {1000, 500}));
   auto card = StarterCard(kit, cardRoot, pack, icon, "starter_pack_buy", Place::Fill());
   widgets::Text(kit, card.node, "offer_text", "starter_pack_text", Place::At(kTop, {0, -240}, {900, 110}),
                 {.type = widgets::Type::Body, .color = palette::kInk, .wrap = true});
