@@ -92,14 +92,18 @@ void Shop::AddHomeButtons(const shell::HomeLayout& home) {
   if (!services.GetPurchases().StarterPack()) return;
   auto& slot = widgets::Add(home.content, "starter_pack_slot",
                             widgets::Place::At({0, 1}, kStarterButtonAt, glm::vec2(kStarterButtonSize, 220)));
-  auto button = widgets::MakeRoundButton(kit_, slot,
-                                         {.name = "starter_pack",
-                                          .color = widgets::ButtonColor::Orange,
-                                          .place = widgets::Place::At({0.5f, 1}, {0, 0}, glm::vec2(kStarterButtonSize)),
-                                          .icon = art::ui::icon_shop,
-                                          .onClick = [&services] { services.states.starterPack.Activate(); }});
+  // The button and its countdown come and go together.
+  auto& offer = widgets::Add(slot, "starter_pack_offer", widgets::Place::Fill());
+  widgets::MakeRoundButton(kit_, offer,
+                           {.name = "starter_pack",
+                            .color = widgets::ButtonColor::Orange,
+                            .place = widgets::Place::At({0.5f, 1}, {0, 0}, glm::vec2(kStarterButtonSize)),
+                            .icon = art::ui::icon_shop,
+                            .onClick = [&services] { services.states.starterPack.Activate(); }});
+  auto& pill = widgets::Picture(offer, "time_pill", art::ui::pill, widgets::Place::At({0.5f, 0}, {0, 0}, {210, 56}),
+                                widgets::palette::kShade);
   auto& timer = widgets::Literal(
-      kit_, button.node, "starter_pack_time", "", widgets::Place::At({0.5f, 0}, {0, -60}, {220, 54}),
+      kit_, pill.GetNode(), "starter_pack_time", "", widgets::Place::Fill({12, 2, 12, 2}),
       {.type = widgets::Type::Caption, .color = widgets::palette::kGold, .lip = widgets::palette::kGoldLip});
   slot.Add<widgets::UI_TimeLimitedButton>(
       widgets::UI_TimeLimitedButton::Settings{.timer = variables.starterPackButtonTimer,
@@ -108,7 +112,7 @@ void Shop::AddHomeButtons(const shell::HomeLayout& home) {
                                               .timerText = &timer,
                                               .isFeatureEnabled = variables.starterPackEnabled,
                                               .featureCompleted = variables.starterPackBought,
-                                              .buttonRoot = button.node,
+                                              .buttonRoot = offer,
                                               .wallClock = services.WallClock()});
 }
 
