@@ -47,11 +47,13 @@ void RewardRow(widgets::Kit& kit, engine::Node& card, const foundation::IAPSyste
 }
 
 engine::ui::Button& PriceButton(widgets::Kit& kit, engine::Node& parent, std::string name, const std::string& price,
-                                const Place& place) {
+                                const Place& place, widgets::Type type) {
   auto button =
       widgets::MakeButton(kit, parent, {.name = std::move(name), .color = widgets::ButtonColor::Green, .place = place});
-  widgets::Literal(kit, button.node, "price", price, Place::Fill({30, 30, 30, 34}),
-                   {.type = widgets::Type::Button, .lip = palette::kGreen.lip});
+  // Where the kit's buttons put a lone label: on the raised face, most of its height.
+  const glm::vec2 size = button.node.Size();
+  widgets::Literal(kit, button.node, "price", price, Place::Centre({0, size.y * 0.085f}, {size.x - 60, size.y * 0.62f}),
+                   {.type = type, .lip = palette::kGreen.lip});
   return button.control;
 }
 
@@ -62,8 +64,9 @@ ShopPackCard PackCard(widgets::Kit& kit, engine::Node& parent, const foundation:
   widgets::Card(card, "card", Place::Fill());
   widgets::Text(kit, card, "name", "shop_pack_" + pack.Code, Place::At(kTop, {0, -14}, {kCardSize.x - 40, 46}),
                 {.type = widgets::Type::Heading, .color = palette::kInkSoft});
-  RewardRow(kit, card, pack, icon, Place::At(kTop, {0, -60}, {kCardSize.x - 40, 100}), 56);
-  auto& buy = PriceButton(kit, card, "buy_" + pack.Code, pack.price, Place::At({0.5f, 0}, {0, 12}, {300, 88}));
+  RewardRow(kit, card, pack, icon, Place::At(kTop, {0, -58}, {kCardSize.x - 40, 90}), 50);
+  auto& buy = PriceButton(kit, card, "buy_" + pack.Code, pack.price, Place::At({0.5f, 0}, {0, 12}, {280, 80}),
+                          widgets::Type::Heading);
   return {pack.Code, card, buy};
 }
 
@@ -74,7 +77,8 @@ ShopPackCard StarterCard(widgets::Kit& kit, engine::Node& parent, const foundati
   widgets::Card(card, "card", Place::Fill());
   widgets::Ribbon(kit, card, "starter_pack_title", widgets::RibbonColor::Orange, Place::At(kTop, {0, 55}, {760, 140}));
   RewardRow(kit, card, pack, icon, Place::At(kTop, {0, -80}, {900, 130}), 76);
-  auto& buy = PriceButton(kit, card, buyName, pack.price, Place::At({0.5f, 0}, {0, 22}, {380, 110}));
+  auto& buy =
+      PriceButton(kit, card, buyName, pack.price, Place::At({0.5f, 0}, {0, 22}, {380, 110}), widgets::Type::Button);
   return {pack.Code, card, buy};
 }
 }  // namespace
