@@ -121,6 +121,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       scene_->kit, services, canvasNode,
       [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
   scene_->progress->GetFreeCoins().AddHomeButtons(scene_->home->Layout());
+  scene_->progress->GetLuckySpin().AddHomeButton(scene_->home->Layout());
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
