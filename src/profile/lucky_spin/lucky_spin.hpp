@@ -73,6 +73,9 @@ class LuckySpin {
   bool BuySpin() { return parts_.spins.TryConvertFromHardCurrency(1, kSource); }
 
   const LuckySpinPending& Pending() const { return parts_.variables.pending.Value(); }
+  [[nodiscard]] engine::Subscription OnPendingChanged(std::function<void()> callback) {
+    return parts_.variables.pending.Subscribe(std::move(callback));
+  }
   // The pending prize as the reward screens list it; empty when none waits.
   std::vector<foundation::RewardConfig> PendingRewards() const;
   // Pays the pending prize (twice over when doubled) and clears it, with its flights; false when

@@ -55,7 +55,7 @@ struct LuckySpinPrizeLayout {
 };
 
 // The collect buttons sit this far above the panel's bottom.
-inline constexpr float kPrizeCollectBottom = 30;
+inline constexpr float kPrizeCollectBottom = 190;
 
 LuckySpinPrizeLayout BuildLuckySpinPrizeLayout(widgets::Kit& kit, engine::Node& canvas);
 

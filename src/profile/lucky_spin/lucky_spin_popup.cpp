@@ -39,6 +39,7 @@ void UI_LuckySpinPopup::ActivateContent() {
   UIBehaviour::ActivateContent();
   spinsChanged_ = services_.luckySpin.Spins().Subscribe([this] { Refresh(); });
   coinsChanged_ = services_.luckySpin.Spins().HardCurrency().Subscribe([this] { Refresh(); });
+  pendingChanged_ = services_.luckySpin.OnPendingChanged([this] { Refresh(); });
   ShowPrizes();
   Refresh();
   // A prize won before the popup last closed, or before the game was last stopped, is shown
@@ -54,6 +55,7 @@ void UI_LuckySpinPopup::DeactivateContent() {
   UIBehaviour::DeactivateContent();
   spinsChanged_.Reset();
   coinsChanged_.Reset();
+  pendingChanged_.Reset();
 }
 
 void UI_LuckySpinPopup::ShowPrizes() {
@@ -72,6 +74,10 @@ void UI_LuckySpinPopup::Refresh() {
   layout_.price.SetPlainText(std::to_string(spins.Cost()));
   widgets::ShowButtonIcon(layout_.spin, payment == SpinPayment::RewardedAd);
   SetKey(layout_.spin.label, payment == SpinPayment::BuyWithCoins ? "lucky_spin_buy" : "lucky_spin_spin");
+  // While the wheel turns or its prize waits the button is dimmed and takes no touch.
+  const bool usable = !spinning_ && !services_.luckySpin.Pending().IsSet();
+  layout_.spin.node.SetGroupAlpha(usable ? 1 : kDimmedAlpha);
+  layout_.spin.control.SetInteractable(usable);
 }
 
 void UI_LuckySpinPopup::OnSpinButton() {
@@ -118,6 +124,7 @@ void UI_LuckySpinPopup::StartSpin() {
   if (!slice) return;
   spinning_ = true;
   services_.inputBlocked.AddProcess(kSpinProcess);
+  Refresh();
   // Counted from a whole turn, so that a wheel left on a prize starts its next spin from there.
   const float from = std::fmod(rotation_, 360.0f);
   SetRotation(from);
@@ -135,6 +142,7 @@ void UI_LuckySpinPopup::SetRotation(float rotation) {
 void UI_LuckySpinPopup::Stopped() {
   spinning_ = false;
   services_.inputBlocked.RemoveProcess(kSpinProcess);
+  Refresh();
   services_.audio.PlayWheelWin();
   engine::tween::PunchScale(layout_.pointer, glm::vec3(0.2f), 0.4f);
   OpenPrizeSoon().Detach();

@@ -27,6 +27,7 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
   static constexpr auto kNoAdsDelay = std::chrono::milliseconds(200);
   // The wheel rests a moment on its prize before the prize popup opens.
   static constexpr auto kBeforePrize = std::chrono::milliseconds(700);
+  static constexpr float kDimmedAlpha = 0.5f;
   static constexpr float kBulbStepResting = 0.45f;
   static constexpr float kBulbStepSpinning = 0.07f;
   static constexpr const char* kPlacement = "lucky_spin";
@@ -79,6 +80,7 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
   int bulbPhase_ = 0;
   engine::Subscription spinsChanged_;
   engine::Subscription coinsChanged_;
+  engine::Subscription pendingChanged_;
   engine::Subscriptions clicks_;
 };
 
