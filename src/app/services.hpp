@@ -100,10 +100,12 @@ struct UIStates {
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
+    // clang-format off: one block a feature, so that each keeps to its own lines.
     return {&empty,     &home,    &game,    &quit,         &generic,   &levelUp, &settings, &language,      &matchEnter,
             &howToPlay, &profile, &gallery, &noConnection, &freeCoins, &win,     &review,   &reviewFeedback,
             // The lucky spin.
             &luckySpin, &luckySpinPrize, &adNotLoaded};
+    // clang-format on
   }
 };
 

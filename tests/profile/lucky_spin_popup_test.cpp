@@ -30,11 +30,9 @@ class LuckySpinPopupTest : public testing::WithScreens<testing::FreeCoinsTest> {
                                   .prizeState = prizeState,
                                   .noAdsState = noAds,
                                   .inputBlocked = blocked});
-    prize = &BuildLuckySpinPrizePopup(kit, canvas, ui, prizeState,
-                                      {.luckySpin = luckySpin,
-                                       .profileHandler = profile,
-                                       .resourcesPanel = bar,
-                                       .audio = audio});
+    prize = &BuildLuckySpinPrizePopup(
+        kit, canvas, ui, prizeState,
+        {.luckySpin = luckySpin, .profileHandler = profile, .resourcesPanel = bar, .audio = audio});
     home.Activate();
     Step(1);
   }
@@ -203,6 +201,7 @@ class LuckySpinFeatureTest : public testing::WithScreens<testing::ProfileTest> {
     feature = &screen.Add<UI_LuckySpinFeature>(UI_LuckySpinFeature::Parts{.variables = variables,
                                                                           .roundsCompleted = stored.globalRoundsPlayed,
                                                                           .root = holder,
+                                                                          .face = holder,
                                                                           .button = *button,
                                                                           .padlock = holder.AddChild("padlock")});
     variables.enabled.SetValue(true);

@@ -10,7 +10,7 @@ void UI_LuckySpinFeature::Activated() {
 void UI_LuckySpinFeature::CheckState() {
   parts_.root.SetActive(FeatureEnabled());
   const bool unlocked = IsUnlocked();
-  parts_.root.SetGroupAlpha(unlocked ? 1 : kLockedAlpha);
+  parts_.face.SetGroupAlpha(unlocked ? 1 : kLockedAlpha);
   parts_.button.SetInteractable(unlocked);
   parts_.padlock.SetActive(!unlocked);
 }

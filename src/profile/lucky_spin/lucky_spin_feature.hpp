@@ -19,6 +19,8 @@ class UI_LuckySpinFeature : public widgets::UI_FeatureController {
     // Rounds played, counted over every match.
     const foundation::IntVariable& roundsCompleted;
     engine::Node& root;
+    // What dims while locked: the button and its name, under the padlock.
+    engine::Node& face;
     engine::ui::Button& button;
     engine::Node& padlock;
   };

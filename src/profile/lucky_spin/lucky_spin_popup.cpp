@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/ui/ui_transition.hpp"
+#include "widgets/art.hpp"
 #include "widgets/buttons.hpp"
 
 namespace profile {
@@ -67,16 +68,17 @@ void UI_LuckySpinPopup::ShowPrizes() {
 
 void UI_LuckySpinPopup::Refresh() {
   auto& spins = services_.luckySpin.Spins();
-  const auto payment = services_.luckySpin.Payment();
+  // While the wheel turns or its prize waits the button is grey and takes no touch, and offers no
+  // payment for the next spin yet.
+  const bool usable = !spinning_ && !services_.luckySpin.Pending().IsSet();
+  const auto payment = usable ? services_.luckySpin.Payment() : SpinPayment::Spin;
   layout_.stockBadge.SetActive(spins.Value() > 0);
   layout_.stockCount.SetPlainText(std::to_string(spins.Value()));
   layout_.priceTag.SetActive(payment == SpinPayment::BuyWithCoins);
   layout_.price.SetPlainText(std::to_string(spins.Cost()));
   widgets::ShowButtonIcon(layout_.spin, payment == SpinPayment::RewardedAd);
   SetKey(layout_.spin.label, payment == SpinPayment::BuyWithCoins ? "lucky_spin_buy" : "lucky_spin_spin");
-  // While the wheel turns or its prize waits the button is dimmed and takes no touch.
-  const bool usable = !spinning_ && !services_.luckySpin.Pending().IsSet();
-  layout_.spin.node.SetGroupAlpha(usable ? 1 : kDimmedAlpha);
+  layout_.spin.body.sprite = usable ? art::ui::button_green : art::ui::button_grey;
   layout_.spin.control.SetInteractable(usable);
 }
 
@@ -171,8 +173,7 @@ void UI_LuckySpinPopup::LightBulbs() {
 }
 
 UI_LuckySpinRewardHandler::UI_LuckySpinRewardHandler(foundation::UISystem& ui, foundation::UIStateBase& state,
-                                                     widgets::Kit& kit, LuckySpinPrizeLayout layout,
-                                                     Services services)
+                                                     widgets::Kit& kit, LuckySpinPrizeLayout layout, Services services)
     : UIBehaviour(ui, {&state}, foundation::PopupTransition(0.25f, "card_root")),
       state_(state),
       kit_(kit),
@@ -199,8 +200,8 @@ void UI_LuckySpinRewardHandler::DeactivateContent() {
 }
 
 void UI_LuckySpinRewardHandler::CreateRewards(bool doubled) {
-  ShowRewardItems(kit_, layout_.rewardsParent, services_.profileHandler, services_.luckySpin.PendingRewards(),
-                  doubled, true);
+  ShowRewardItems(kit_, layout_.rewardsParent, services_.profileHandler, services_.luckySpin.PendingRewards(), doubled,
+                  true);
 }
 
 void UI_LuckySpinRewardHandler::CollectReward(bool doubleReward) { Collect(doubleReward).Detach(); }
@@ -251,8 +252,8 @@ UI_LuckySpinPopup& BuildLuckySpinPopup(widgets::Kit& kit, engine::Node& canvas, 
   return root.Add<UI_LuckySpinPopup>(ui, state, std::move(layout), services);
 }
 
-UI_LuckySpinRewardHandler& BuildLuckySpinPrizePopup(widgets::Kit& kit, engine::Node& canvas,
-                                                    foundation::UISystem& ui, foundation::UIStateBase& state,
+UI_LuckySpinRewardHandler& BuildLuckySpinPrizePopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                                    foundation::UIStateBase& state,
                                                     UI_LuckySpinRewardHandler::Services services) {
   auto layout = BuildLuckySpinPrizeLayout(kit, canvas);
   auto& root = layout.root;

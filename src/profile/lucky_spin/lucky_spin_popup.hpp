@@ -27,7 +27,6 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
   static constexpr auto kNoAdsDelay = std::chrono::milliseconds(200);
   // The wheel rests a moment on its prize before the prize popup opens.
   static constexpr auto kBeforePrize = std::chrono::milliseconds(700);
-  static constexpr float kDimmedAlpha = 0.5f;
   static constexpr float kBulbStepResting = 0.45f;
   static constexpr float kBulbStepSpinning = 0.07f;
   static constexpr const char* kPlacement = "lucky_spin";
@@ -125,8 +124,8 @@ class UI_LuckySpinRewardHandler : public foundation::UIBehaviour {
 
 UI_LuckySpinPopup& BuildLuckySpinPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                                        foundation::UIStateBase& state, UI_LuckySpinPopup::Services services);
-UI_LuckySpinRewardHandler& BuildLuckySpinPrizePopup(widgets::Kit& kit, engine::Node& canvas,
-                                                    foundation::UISystem& ui, foundation::UIStateBase& state,
+UI_LuckySpinRewardHandler& BuildLuckySpinPrizePopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                                    foundation::UIStateBase& state,
                                                     UI_LuckySpinRewardHandler::Services services);
 
 }  // namespace profile
