@@ -20,9 +20,7 @@ constexpr glm::vec2 kTop{0.5f, 1};
 
 LuckySpinScreens::LuckySpinScreens(widgets::Kit& kit, Services& services, engine::Node& canvas,
                                    profile::UI_ResourcesTopPanel& topPanel)
-    : kit_(kit),
-      services_(services),
-      random_(static_cast<uint64_t>(services.GetEngine().GetRandom().Range(0, 1 << 30))) {
+    : kit_(kit), services_(services), random_(static_cast<uint64_t>(services.WallClock().Now() * 1000)) {
   auto& profile = services.Profile();
   auto& states = services.states;
   luckySpin_ = std::make_unique<profile::LuckySpin>(

@@ -25,8 +25,8 @@ class LuckySpinScreens {
  private:
   widgets::Kit& kit_;
   Services& services_;
-  // The wheel draws from a source of its own, seeded from the game's, so that a spin never moves
-  // the deals that follow it and a seed still replays it.
+  // The wheel draws from a source of its own, so that a spin never moves the deals that follow it.
+  // It is seeded from the wall clock, which under the driver starts at the same moment every run.
   engine::Random random_;
   std::unique_ptr<profile::LuckySpin> luckySpin_;
 };
