@@ -68,8 +68,8 @@ void UI_LuckySpinPopup::ShowPrizes() {
 
 void UI_LuckySpinPopup::Refresh() {
   auto& spins = services_.luckySpin.Spins();
-  // While the wheel turns or its prize waits the button is grey and takes no touch, and offers no
-  // payment for the next spin yet.
+  // While the wheel turns or its prize waits the button is grey and offers no payment for the next
+  // spin yet; a tap then does nothing. It stays opaque over the screen under the popup.
   const bool usable = !spinning_ && !services_.luckySpin.Pending().IsSet();
   const auto payment = usable ? services_.luckySpin.Payment() : SpinPayment::Spin;
   layout_.stockBadge.SetActive(spins.Value() > 0);
@@ -79,7 +79,6 @@ void UI_LuckySpinPopup::Refresh() {
   widgets::ShowButtonIcon(layout_.spin, payment == SpinPayment::RewardedAd);
   SetKey(layout_.spin.label, payment == SpinPayment::BuyWithCoins ? "lucky_spin_buy" : "lucky_spin_spin");
   layout_.spin.body.sprite = usable ? art::ui::button_green : art::ui::button_grey;
-  layout_.spin.control.SetInteractable(usable);
 }
 
 void UI_LuckySpinPopup::OnSpinButton() {
