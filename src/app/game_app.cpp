@@ -126,6 +126,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->shop = std::make_unique<Shop>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
                                         scene_->progress->GetFreeCoins());
   scene_->shop->AddHomeButtons(scene_->home->Layout());
+  scene_->progress->GetLuckySpin().AddHomeButton(scene_->home->Layout());
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);

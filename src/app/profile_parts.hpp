@@ -7,6 +7,7 @@
 
 #include "foundation/remote/remote_records.hpp"
 #include "profile/free_coins/free_coins_variables.hpp"
+#include "profile/lucky_spin/lucky_spin.hpp"
 #include "profile/photo/stored_photo.hpp"
 #include "profile/profile_handler.hpp"
 #include "services/analytics_handler.hpp"
@@ -54,12 +55,14 @@ class ProfileParts {
   profile::StoredPhoto& Photo() { return *photo_; }
   ProfileEvents& Events() { return events_; }
   profile::FreeCoinsVariables& FreeCoins() { return freeCoinsVariables_; }
+  profile::LuckySpinVariables& LuckySpin() { return luckySpinVariables_; }
 
  private:
   foundation::RemoteRecords& records_;
   profile::ProfileVariables stored_;
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
   profile::FreeCoinsVariables freeCoinsVariables_;
+  profile::LuckySpinVariables luckySpinVariables_;
   ProfileEvents events_;
   profile::Inventory inventory_;
   std::unique_ptr<profile::StoredPhoto> photo_;

@@ -48,6 +48,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                        .collectDoubled = [&levelUp] { levelUp.CollectRewards(true); },
                                        .under = kLevelUpCollectUnder});
   freeCoins_ = std::make_unique<FreeCoins>(kit, services, canvas, *topPanel_);
+  luckySpin_ = std::make_unique<LuckySpinScreens>(kit, services, canvas, *topPanel_);
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
 }

@@ -98,12 +98,16 @@ struct UIStates {
   foundation::UIState shop{"shop"};
   foundation::UIStatePopup starterPack{"starter_pack"};
 
+  // The lucky spin's wheel and prize, and the no-video popup that it shares with the match.
+  foundation::UIStatePopup luckySpin{"lucky_spin"};
+  foundation::UIStatePopup luckySpinPrize{"lucky_spin_prize"};
+  foundation::UIStatePopup adNotLoaded{"ad_not_loaded_popup"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay, &profile,
-            &gallery, &noConnection, &freeCoins, &win, &review, &reviewFeedback,
-            // The shop and its starter pack.
-            &shop, &starterPack};
+    return {&empty,          &home,      &game,        &quit,      &generic,        &levelUp,    &settings, &language,
+            &matchEnter,     &howToPlay, &profile,     &gallery,   &noConnection,   &freeCoins,  &win,      &review,
+            &reviewFeedback, &shop,      &starterPack, &luckySpin, &luckySpinPrize, &adNotLoaded};
   }
 };
 

@@ -1,5 +1,7 @@
 #include "app/shell_popups.hpp"
 
+#include "match/popups/match_popups.hpp"
+
 #include "shell/rules/how_to_play.hpp"
 #include "shell/rules/match_enter.hpp"
 #include "shell/settings/language_popup.hpp"
@@ -44,6 +46,10 @@ void BuildShellPopups(widgets::Kit& kit, engine::Engine& engine, Services& servi
       kit, canvas, services.ui, states.howToPlay, [&hub] { return hub.CurrentMode().Mode(); }, match.isGameplayActive)
       .GetNode()
       .SetSortingOrder(kPopupOrder);
+  // Whatever found no video to play, in a match or on the lucky spin, says so here, over them all.
+  auto& noVideo = widgets::Add(canvas, "no_video", widgets::Place::Fill());
+  noVideo.SetSortingOrder(kNoVideoOrder);
+  match::BuildAdNotLoadedPopup(kit, noVideo, services.ui, states.adNotLoaded);
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The shell's popups over every screen: the settings with the language popup, the rules of a mode
-// before its match, and how to play.
+// before its match, how to play, and the popup that says no video could be had.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,8 @@ namespace app {
 // Popups stand over the match's HUD and its own popups, since the rules open from the HUD too, and
 // over the tutorials of home.
 inline constexpr int kPopupOrder = 30;
+// Over the popups that ask for a video, under the level-up popup and the top bar.
+inline constexpr int kNoVideoOrder = 36;
 
 // Builds the popups on the canvas and lets the match hub open the rules before a match; the rules'
 // play button starts a normal level through `startLevel`.

@@ -208,6 +208,39 @@ Buffer GoldenTile() {
   return out;
 }
 
+// The peg of the prize wheel flicking past a slice border: short, dry and bright, so that many
+// in a row stay a clatter and never a tone.
+Buffer WheelTick() {
+  Buffer out = Silence(0.12);
+  WoodClick(out, 0.001, 1900, 0.45f, 261);
+  Clink(out, 0.001, 4200, 0.12f);
+  LowPass(out, 9000);
+  return out;
+}
+
+// The wheel settling on its prize: a rising run of bells over a shimmer.
+Buffer WheelWin() {
+  static constexpr std::array kRun{72, 76, 79, 84, 88};
+  Buffer out = Silence(2.2);
+  Whoosh(out, 0, 0.35, 900, 4200, 0.12f, 262);
+  Arpeggio(out, 0.02, kRun, 0.07, 1.3, 0.3f, 0.6f);
+  Bell(out, 0.4, Note(91), 1.4, 0.2f, 0.5f);
+  Reverb(out, 0.5f, 0.82f, 0.4f);
+  return out;
+}
+
+// A prize box springing open: a wooden knock, a puff of air and a little chime.
+Buffer BoxOpen() {
+  static constexpr std::array kLid{79, 86};
+  Buffer out = Silence(1.4);
+  WoodClick(out, 0.002, 420, 0.7f, 263);
+  WoodClick(out, 0.05, 620, 0.4f, 264);
+  Whoosh(out, 0.04, 0.3, 500, 2600, 0.18f, 265);
+  Arpeggio(out, 0.16, kLid, 0.06, 1.0, 0.26f, 0.55f);
+  Reverb(out, 0.4f, 0.78f, 0.35f);
+  return out;
+}
+
 constexpr std::array kRewardChime{79, 83, 86};
 constexpr std::array kUnlock{67, 74, 79, 86};
 constexpr std::array kPointsOne{79, 86};
@@ -232,6 +265,9 @@ std::vector<Recipe> RewardRecipes() {
       {"fireworks_rocket", false, Rocket},
       {"fireworks", false, Burst},
       {"golden_tile", false, GoldenTile},
+      {"wheel_tick", false, WheelTick},
+      {"wheel_win", false, WheelWin},
+      {"box_open", false, BoxOpen},
   };
 }
 

@@ -136,7 +136,7 @@ GameScreen::GameScreen(Services& services, ProgressScreens& progress, widgets::K
   over.SetSortingOrder(kOverlayOrder);
   BuildSummary(over);
   BuildController(content);
-  parts_->powerups->Connect(*parts_->gameplay, over);
+  parts_->powerups->Connect(*parts_->gameplay);
   root.Add<foundation::UIBehaviour>(services.ui, std::vector<const foundation::UIStateBase*>{&services.states.game});
   BuildPopups(over);
   BuildMatchmaking(over);

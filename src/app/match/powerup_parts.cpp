@@ -5,7 +5,6 @@
 #include "hud/level_ui_layout.hpp"
 #include "hud/powerups/powerup_bar_layout.hpp"
 #include "match/gameplay_system.hpp"
-#include "match/popups/match_popups.hpp"
 
 namespace app {
 
@@ -24,12 +23,11 @@ class PowerupParts::MatchUser : public hud::PowerupUser {
 
 PowerupParts::PowerupParts(Services& services, widgets::Kit& kit)
     : services_(services), kit_(kit), variables_(services.variables, services.Remote()) {
-  adNotLoaded_.SetSystem(&services.ui);
   auto& inventory = services.Profile().GetInventory();
   using profile::Stock;
   controller_ = std::make_unique<hud::PowerupsController>(hud::PowerupsController::Parts{
       .adsHandler = services.GetAds().rewarded,
-      .adNotLoaded = [this] { adNotLoaded_.Activate(); },
+      .adNotLoaded = [&services] { services.states.adNotLoaded.Activate(); },
       .stocks = {&inventory.Get(Stock::LuckyDraw), &inventory.Get(Stock::ChangeDomino),
                  &inventory.Get(Stock::RedrawDominoes), &inventory.Get(Stock::RemoveDomino),
                  &inventory.Get(Stock::Hints), &inventory.ExtraTime(), &inventory.Get(Stock::ShowDominoes)},
@@ -65,10 +63,9 @@ void PowerupParts::BuildBar(hud::LevelHudLayout& layout, hud::LevelUIController&
   hud.SetPowerupBar(*bar_);
 }
 
-void PowerupParts::Connect(match::GameplaySystem& gameplay, engine::Node& overlays) {
+void PowerupParts::Connect(match::GameplaySystem& gameplay) {
   user_ = std::make_unique<MatchUser>(gameplay);
   controller_->Init(user_.get());
-  match::BuildAdNotLoadedPopup(kit_, overlays, services_.ui, adNotLoaded_);
 }
 
 void PowerupParts::PayForExtraTime(std::function<void()> grant) {

@@ -1,7 +1,7 @@
 // The power-ups of the match screen: their remote tuning and stored flags, the payment over the
 // profile's stocks, the coins and the rewarded ads, the bar under the hand with the lucky-draw key
-// in the boneyard, and the popup that says no ad could be had. The time-out popup sells extra time
-// through them.
+// in the boneyard; with no ad to be had they open the shared no-video popup. The time-out popup
+// sells extra time through them.
 #pragma once
 
 #include <functional>
@@ -34,8 +34,8 @@ class PowerupParts {
 
   // Builds the bar into the HUD and hands it to the HUD's controller.
   void BuildBar(hud::LevelHudLayout& layout, hud::LevelUIController& hud, std::function<bool()> isOnline);
-  // Builds the no-ad popup over the match, and lets the payment reach the match.
-  void Connect(match::GameplaySystem& gameplay, engine::Node& overlays);
+  // Lets the payment reach the match.
+  void Connect(match::GameplaySystem& gameplay);
   // The time-out popup's extra time: `grant` runs once it has been paid for and used.
   void PayForExtraTime(std::function<void()> grant);
   bool ExtraTimePaidByAd() const;
@@ -48,7 +48,6 @@ class PowerupParts {
   Services& services_;
   widgets::Kit& kit_;
   hud::PowerupVariables variables_;
-  foundation::UIStatePopup adNotLoaded_{"ad_not_loaded_popup"};
   std::unique_ptr<hud::PowerupsController> controller_;
   std::unique_ptr<MatchUser> user_;
   hud::UI_PowerupController* bar_ = nullptr;

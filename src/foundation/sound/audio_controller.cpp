@@ -79,6 +79,10 @@ AudioController::AudioController(AudioSystem& system, const BoolVariable& music2
       {&fireworks, {sounds::kFireworks, {0.85f, 1}}},
       {&fireworksRocket, {sounds::kFireworksRocket}},
       {&goldenTile, {sounds::kGoldenTile}},
+      // A fast spin passes a border every frame or two; the guard keeps the ticks apart.
+      {&wheelTick, {sounds::kWheelTick, {0.9f, 1}, 0.03f}},
+      {&wheelWin, {sounds::kWheelWin}},
+      {&boxOpen, {sounds::kBoxOpen}},
   };
   for (const auto& [data, description] : table) Describe(*data, system, description);
 }

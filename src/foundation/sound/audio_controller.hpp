@@ -54,12 +54,15 @@ class AudioController {
   void PlayFireworks() { fireworks.Play(); }
   void PlayFireworksRocket() { fireworksRocket.Play(); }
   void PlayGoldenTile() { goldenTile.Play(); }
+  void PlayWheelTick() { wheelTick.Play(); }
+  void PlayWheelWin() { wheelWin.Play(); }
+  void PlayBoxOpen(float delay = 0) { boxOpen.PlayDelayed(delay); }
 
   AudioData menuMusic, gameplayMusic, gameplayMusic2;
   AudioData matchmaking, foundPlayer, whooshMain, whooshMenu, unlockedItem, dominoOpen, dominoClose, dominoPick1,
       dominoPick2, spinner, shake, click, spy, change, dominoHide1, dominoHide2, whooshClose1, dominoTake,
       dominoPoints1, dominoPoints2, luckyDraw, congratulations, roundLost, scoreLoop, exp, rewardPanel, coins, padlock,
-      timer, rewardEffect, locked, fireworks, fireworksRocket, goldenTile;
+      timer, rewardEffect, locked, fireworks, fireworksRocket, goldenTile, wheelTick, wheelWin, boxOpen;
   int pickIndex = 0;
 
  private:

@@ -1,0 +1,18 @@
+#include "profile/lucky_spin/lucky_spin_feature.hpp"
+
+namespace profile {
+
+void UI_LuckySpinFeature::Activated() {
+  UI_FeatureController::Activated();
+  CheckState();
+}
+
+void UI_LuckySpinFeature::CheckState() {
+  parts_.root.SetActive(FeatureEnabled());
+  const bool unlocked = IsUnlocked();
+  parts_.face.SetGroupAlpha(unlocked ? 1 : kLockedAlpha);
+  parts_.button.SetInteractable(unlocked);
+  parts_.padlock.SetActive(!unlocked);
+}
+
+}  // namespace profile
