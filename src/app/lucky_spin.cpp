@@ -14,7 +14,7 @@ namespace {
 constexpr int kWheelOrder = 32;
 constexpr int kPrizeOrder = 34;
 // Left of the title, across from the die.
-constexpr glm::vec2 kHomeButtonAt{-370, -440};
+constexpr glm::vec2 kHomeButtonAt{-400, -500};
 constexpr glm::vec2 kTop{0.5f, 1};
 }  // namespace
 
@@ -55,16 +55,16 @@ LuckySpinScreens::LuckySpinScreens(widgets::Kit& kit, Services& services, engine
 
 void LuckySpinScreens::AddHomeButton(const shell::HomeLayout& home) {
   auto& services = services_;
-  auto& root = widgets::Add(home.content, "lucky_spin_feature", widgets::Place::At(kTop, kHomeButtonAt, {240, 200}));
+  auto& root = widgets::Add(home.content, "lucky_spin_feature", widgets::Place::At(kTop, kHomeButtonAt, {200, 160}));
   auto& face = widgets::Add(root, "face", widgets::Place::Fill());
   auto button = widgets::MakeRoundButton(kit_, face,
                                          {.name = "lucky_spin",
                                           .color = widgets::ButtonColor::Purple,
-                                          .place = widgets::Place::At(kTop, {0, 0}, {180, 180}),
+                                          .place = widgets::Place::At(kTop, {0, 0}, {140, 140}),
                                           .icon = art::rewards::lucky_spin,
                                           .onClick = [&services] { services.states.luckySpin.Activate(); }});
   // The name sits over the button's lower rim, clear of the title under it.
-  widgets::Text(kit_, face, "caption", "lucky_spin", widgets::Place::At({0.5f, 0}, {0, 0}, {240, 60}),
+  widgets::Text(kit_, face, "caption", "lucky_spin", widgets::Place::At({0.5f, 0}, {0, 0}, {200, 50}),
                 {.type = widgets::Type::Heading, .lip = widgets::palette::kInk});
   auto& padlock = widgets::Picture(root, "padlock", art::ui::icon_lock, widgets::Place::At({1, 1}, {-12, 0}, {84, 84}));
   padlock.raycastTarget = false;

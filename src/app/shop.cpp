@@ -15,7 +15,7 @@ constexpr int kShopOrder = -1;
 // Over home like the other popups, under the top bar that its rewards fly to.
 constexpr int kPopupOrder = 38;
 // On home's left, under the portrait and the free experience.
-constexpr glm::vec2 kStarterButtonAt{40, -420};
+constexpr glm::vec2 kStarterButtonAt{40, -270};
 constexpr float kStarterButtonSize = 150;
 }  // namespace
 
