@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/collections.hpp"
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
@@ -23,6 +24,7 @@
 #include "foundation/ui/highlight.hpp"
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
+#include "shell/home/navigation_bar.hpp"
 #include "shell/modes/modes_layout.hpp"
 #include "shell/quit_popup.hpp"
 #include "shell/startup/loading_manager.hpp"
@@ -58,6 +60,7 @@ struct GameApp::Scene {
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::UI_DominoesHomeScreen* home = nullptr;
+  std::unique_ptr<AppCollections> collections;
   std::unique_ptr<ProgressScreens> progress;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
@@ -116,12 +119,16 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                          bool withRules) { scene_->game->Play(mode, online, withRules); },
        .currentMode = [this] { return scene_->game->CurrentMode(); },
        .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); }});
-  BuildHomeNavigation(canvasNode, services, scene_->kit);
+  scene_->collections = std::make_unique<AppCollections>(services);
+  // Until the shop is built nothing opens it.
+  scene_->collections->BuildScreen(scene_->kit, canvasNode, shell::UIView_BottomNavigationBar::kBarHeight, {});
+  BuildHomeNavigation(canvasNode, services, scene_->kit, &services.states.collections);
   scene_->progress = std::make_unique<ProgressScreens>(
       scene_->kit, services, canvasNode,
       [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
   scene_->progress->GetFreeCoins().AddHomeButtons(scene_->home->Layout());
-  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
+  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
+                                              scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
   services.GetAds().Present(scene_->kit, canvasNode);
@@ -196,6 +203,7 @@ void GameApp::BuildPopups(engine::Node& canvas) {
   }).SetSortingOrder(kPopupOrder);
   BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings(),
                    [this] { scene_->progress->Manager().FireNormalLevel(); });
+  scene_->collections->BuildPopups(scene_->kit, canvas);
 }
 
 void GameApp::BackWithoutPopup() {

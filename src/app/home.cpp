@@ -125,14 +125,15 @@ void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVari
 }
 }  // namespace
 
-void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit) {
+void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit,
+                         foundation::UIStateBase* collections) {
   auto& engine = services.GetEngine();
   shell::BuildBottomNavigation(
       kit, canvas,
       shell::BottomNavigationParts{
           .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
-          // The collections and the shop come with their screens.
-          .states = {nullptr, &services.states.home, nullptr},
+          // The shop comes with its screen.
+          .states = {collections, &services.states.home, nullptr},
           .safeAreaSystem = services.safeArea,
           .bannerShowing = [&services] { return services.GetAds().system.bannerAds.IsShowing(); },
       });
