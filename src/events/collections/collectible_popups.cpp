@@ -131,6 +131,7 @@ void UI_CollectibleUnlockPopup::ActivateContent() {
   view_.padlockLocked.SetGroupAlpha(1);
   view_.padlockOpen.SetGroupAlpha(0);
   view_.item.SetGroupAlpha(0);
+  view_.name.GetNode().SetGroupAlpha(0);
   view_.buttons.SetGroupAlpha(0);
   view_.padlockLocked.SetLocalEuler({0, 0, 0});
   // With no item found the popup keeps the one it showed before.
@@ -176,6 +177,7 @@ engine::Task<> UI_CollectibleUnlockPopup::Run(engine::Handle<UI_CollectibleUnloc
     if (!self) co_return;
     engine::tween::GroupAlpha(self->view_.padlockOpen, 0, kRevealSeconds);
     engine::tween::GroupAlpha(self->view_.item, 1, kRevealSeconds);
+    engine::tween::GroupAlpha(self->view_.name.GetNode(), 1, kRevealSeconds);
     self->services_.audio.PlayUnlockItem();
     co_await engine::Delay(kRevealing, token);
     if (!self) co_return;
@@ -237,8 +239,9 @@ UI_CollectibleUnlockPopup& BuildCollectibleUnlockPopup(widgets::Kit& kit, engine
   widgets::Picture(open, "icon", art::ui::icon_check, Place::Fill()).raycastTarget = false;
   auto& name = widgets::Literal(kit, body, "name", "", Place::Centre({0, 0}, {700, 80}),
                                 {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto buttons = popup.Row({widgets::Button("collectible_use", widgets::ButtonColor::Green, {}),
-                            widgets::Button("continue", widgets::ButtonColor::Blue, {})});
+  auto later = widgets::Button("continue", widgets::ButtonColor::Blue, {});
+  later.label = "ok";
+  auto buttons = popup.Row({widgets::Button("collectible_use", widgets::ButtonColor::Green, {}), later});
   auto& row = *buttons.front().node.Parent();
   auto* behaviour = &root.Add<UI_CollectibleUnlockPopup>(
       services.ui, state, CollectibleUnlockView{row, locked, open, item, *picture, name}, services);
