@@ -257,7 +257,7 @@ CollectionItemView BuildItemCard(widgets::Kit& kit, engine::Node& grid, const Co
   widgets::Picture(mark, "badge", art::ui::button_round_green, Place::Fill()).raycastTarget = false;
   widgets::Picture(mark, "check", art::ui::icon_check, Place::Centre({0, 4}, {64, 64})).raycastTarget = false;
   auto& lock = widgets::Add(root, "lock", Place::Fill());
-  widgets::Picture(lock, "shade", art::ui::panel, Place::Fill(), palette::kShade).raycastTarget = false;
+  widgets::Picture(lock, "shade", art::ui::card, Place::Fill(), palette::kShade).raycastTarget = false;
   auto& padlock = widgets::Add(lock, "padlock", Place::Centre({0, 60}, {140, 140}));
   widgets::Picture(padlock, "icon", art::ui::icon_lock, Place::Fill()).raycastTarget = false;
   auto& pill = widgets::Add(lock, "condition", Place::Centre({0, -70}, {266, 96}));
