@@ -58,6 +58,11 @@ engine::Task<> LoadPicture(CollectionPictures pictures, std::string id, engine::
 
 int UI_CollectionItemSelector::padlockTapsCounter = 0;
 
+namespace {
+// Where no languages are loaded the keys stand for their texts.
+const foundation::Localizer kKeys([](std::string_view key) { return std::string(key); }, nullptr);
+}  // namespace
+
 std::string LockText(const foundation::Localizer& localizer, const CollectionItem& item) {
   if (item.unlockMethod == CollectionCoinsUnlockMethod::kName) return std::to_string(item.unlockAmountRequired);
   if (item.unlockMethod == CollectionLevelUnlockMethod::kName) {
@@ -232,7 +237,8 @@ void UI_CollectionItemSet::Activated() {
 }
 
 namespace {
-CollectionItemView BuildItemCard(widgets::Kit& kit, engine::Node& grid, const CollectionItem& item, size_t index) {
+CollectionItemView BuildItemCard(widgets::Kit& kit, engine::Node& grid, const CollectionItem& item, size_t index,
+                                 const foundation::Localizer& localizer) {
   const int column = static_cast<int>(index) % kColumns;
   const int row = static_cast<int>(index) / kColumns;
   const glm::vec2 at{(static_cast<float>(column) - 1) * kCellSize.x, -(static_cast<float>(row) + 0.5f) * kCellSize.y};
@@ -267,7 +273,7 @@ CollectionItemView BuildItemCard(widgets::Kit& kit, engine::Node& grid, const Co
     widgets::Picture(pill, "coin", art::ui::coin, Place::At({0, 0.5f}, {14, 0}, {60, 63})).raycastTarget = false;
   // The races' sentence is long: it takes the pill's width in the small type.
   auto& lockText =
-      widgets::Literal(kit, pill, "text", LockText(*kit.localizer, item),
+      widgets::Literal(kit, pill, "text", LockText(localizer, item),
                        Place::Centre({coins ? 30.0f : 0.0f, 0}, {coins ? 180.0f : 250.0f, 86}),
                        {.type = item.unlockMethod == CollectionEpicRacesUnlockMethod::kName ? widgets::Type::Small
                                                                                             : widgets::Type::Caption,
@@ -281,7 +287,7 @@ void UI_CollectionItemSet::Build() {
   const auto& items = itemSet_.Items();
   for (size_t i = 0; i < items.size(); ++i) {
     const auto& item = items[i];
-    auto view = BuildItemCard(kit_, grid_, item, i);
+    auto view = BuildItemCard(kit_, grid_, item, i, services_.localizer ? *services_.localizer : kKeys);
     auto* method = services_.collections.unlockMethods.GetTemplate(item);
     auto& selector = view.root.Add<UI_CollectionItemSelector>(view, item, method, *this);
     selectors_.push_back(&selector);
