@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/collections.hpp"
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
@@ -24,6 +25,7 @@
 #include "foundation/ui/highlight.hpp"
 #include "foundation/ui/input_blocker.hpp"
 #include "shell/home/home_screen.hpp"
+#include "shell/home/navigation_bar.hpp"
 #include "shell/modes/modes_layout.hpp"
 #include "shell/quit_popup.hpp"
 #include "shell/startup/loading_manager.hpp"
@@ -59,6 +61,7 @@ struct GameApp::Scene {
   engine::ui::EventSystem* events = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   shell::UI_DominoesHomeScreen* home = nullptr;
+  std::unique_ptr<AppCollections> collections;
   std::unique_ptr<ProgressScreens> progress;
   std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
@@ -118,7 +121,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                          bool withRules) { scene_->game->Play(mode, online, withRules); },
        .currentMode = [this] { return scene_->game->CurrentMode(); },
        .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); }});
-  BuildHomeNavigation(canvasNode, services, scene_->kit);
+  scene_->collections = std::make_unique<AppCollections>(services);
+  scene_->collections->BuildScreen(scene_->kit, canvasNode, shell::UIView_BottomNavigationBar::kBarHeight,
+                                   [&services] { services.states.shop.Activate(); });
+  BuildHomeNavigation(canvasNode, services, scene_->kit, &services.states.collections);
   scene_->progress = std::make_unique<ProgressScreens>(
       scene_->kit, services, canvasNode,
       [&services](const std::string& placement) { services.GetAds().ShowInterstitialAtOnce(placement); });
@@ -127,7 +133,8 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                                         scene_->progress->GetFreeCoins());
   scene_->shop->AddHomeButtons(scene_->home->Layout());
   scene_->progress->GetLuckySpin().AddHomeButton(scene_->home->Layout());
-  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->kit, canvasNode, *scene_->camera);
+  scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
+                                              scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
   services.GetAds().Present(scene_->kit, canvasNode);
@@ -202,6 +209,7 @@ void GameApp::BuildPopups(engine::Node& canvas) {
   }).SetSortingOrder(kPopupOrder);
   BuildShellPopups(scene_->kit, *engine_, services, canvas, scene_->game->Settings(),
                    [this] { scene_->progress->Manager().FireNormalLevel(); });
+  scene_->collections->BuildPopups(scene_->kit, canvas);
 }
 
 void GameApp::BackWithoutPopup() {

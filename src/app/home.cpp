@@ -125,14 +125,14 @@ void AddModeButtons(const shell::HomeLayout& layout, foundation::StringArrayVari
 }
 }  // namespace
 
-void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit) {
+void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit,
+                         foundation::UIStateBase* collections) {
   auto& engine = services.GetEngine();
   shell::BuildBottomNavigation(
       kit, canvas,
       shell::BottomNavigationParts{
           .panel = {services.ui, services.Audio(), services.Haptic(), engine.GetClock()},
-          // The collections come with their screen.
-          .states = {nullptr, &services.states.home, &services.states.shop},
+          .states = {collections, &services.states.home, &services.states.shop},
           .safeAreaSystem = services.safeArea,
           .bannerShowing = [&services] { return services.GetAds().system.bannerAds.IsShowing(); },
       });

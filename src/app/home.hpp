@@ -27,6 +27,8 @@ struct HomeParts {
 shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts);
 
 // The bottom navigation's root, on top of the screens built before it.
-void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit);
+// `collections` is the collections screen's state, none until it is built.
+void BuildHomeNavigation(engine::Node& canvas, Services& services, widgets::Kit& kit,
+                         foundation::UIStateBase* collections);
 
 }  // namespace app

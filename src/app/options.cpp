@@ -32,6 +32,15 @@ const std::vector<std::pair<std::string_view, Reader>>& Readers() {
          o.remoteConfig = v;
          return true;
        }},
+      {"--content-url",
+       [](std::string_view v, Options& o, std::string& error) {
+         if (!v.starts_with("http://") && !v.starts_with("https://")) {
+           error = "--content-url takes an http or https address";
+           return false;
+         }
+         o.contentUrl = v;
+         return true;
+       }},
       {"--pictures",
        [](std::string_view v, Options& o, std::string&) {
          o.pictures = v;
@@ -116,6 +125,7 @@ std::string HelpText(bool driver) {
          "  --language NAME          english, spanish, portuguese or arabic\n"
          "  --network on|off         whether the device reports a network\n"
          "  --pictures DIR           the folder the photo gallery shows\n"
+         "  --content-url URL        where downloadable themes come from\n"
          "  --help                   this text\n";
 }
 

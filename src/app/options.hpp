@@ -15,6 +15,7 @@ struct Options {
   std::string remoteConfig;  // a file or URL overlaying the default remote configuration
   std::string language;      // empty to follow the system
   std::string pictures;      // the folder the photo gallery shows; empty for the user's pictures
+  std::string contentUrl;    // where downloadable themes come from; empty keeps the stored address
   std::optional<bool> network;
   std::optional<uint64_t> seed;
   std::optional<glm::ivec2> size;

@@ -65,6 +65,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   tutorial_ = std::make_unique<TutorialVariables>(
       variables, *remote_, shell::LoadTutorialSteps(engine::AssetFolder() + "data/tutorial_steps.json"));
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
+  collections_ = std::make_unique<events::Collections>(variables, *remote_, profile_->GetInventory().Coins(),
+                                                       shell_->globalLevelCounter);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
@@ -113,6 +115,8 @@ void Services::AddSystems() {
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
     profile_->StorageLoaded();
+    // An address given at start replaces the stored one, and is kept.
+    if (!options_.contentUrl.empty()) shell_->contentBaseUrl.SetValue(options_.contentUrl);
     // A match left running when the app was killed is not running now.
     match_->isGameplayActive.SetValue(false);
   });

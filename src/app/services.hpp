@@ -16,6 +16,7 @@
 #include "app/purchases.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "events/collections/collections.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
 #include "foundation/bus/url_opener.hpp"
@@ -103,11 +104,38 @@ struct UIStates {
   foundation::UIStatePopup luckySpinPrize{"lucky_spin_prize"};
   foundation::UIStatePopup adNotLoaded{"ad_not_loaded_popup"};
 
+  // The theme collections.
+  foundation::UIState collections{"collections"};
+  foundation::UIStatePopup collectionPreview{"collection_preview"};
+  foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,          &home,      &game,        &quit,      &generic,        &levelUp,    &settings, &language,
-            &matchEnter,     &howToPlay, &profile,     &gallery,   &noConnection,   &freeCoins,  &win,      &review,
-            &reviewFeedback, &shop,      &starterPack, &luckySpin, &luckySpinPrize, &adNotLoaded};
+    return {&empty,
+            &home,
+            &game,
+            &quit,
+            &generic,
+            &levelUp,
+            &settings,
+            &language,
+            &matchEnter,
+            &howToPlay,
+            &profile,
+            &gallery,
+            &noConnection,
+            &freeCoins,
+            &win,
+            &review,
+            &reviewFeedback,
+            &shop,
+            &starterPack,
+            &luckySpin,
+            &luckySpinPrize,
+            &adNotLoaded,
+            &collections,
+            &collectionPreview,
+            &collectibleUnlock};
   }
 };
 
@@ -176,6 +204,7 @@ class Services {
   TutorialVariables& Tutorial() { return *tutorial_; }
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
+  events::Collections& Collections() { return *collections_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
@@ -219,6 +248,7 @@ class Services {
   std::unique_ptr<TutorialVariables> tutorial_;
   std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<shell::ShellVariables> shell_;
+  std::unique_ptr<events::Collections> collections_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

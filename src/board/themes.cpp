@@ -12,6 +12,8 @@ std::optional<int> ThemeNumber(const std::string& itemId) {
   int number = 0;
   auto [at, error] = std::from_chars(begin, itemId.data() + end, number);
   if (error != std::errc() || at != itemId.data() + end || at == begin) return std::nullopt;
+  // Themes count from 1; there is no theme 0 or below to load.
+  if (number < 1) return std::nullopt;
   return number;
 }
 

@@ -58,7 +58,8 @@ class ThemeSource {
   virtual engine::Task<std::optional<HudTheme>> LoadHudTheme(std::string assetName) = 0;
 };
 
-// The number of a collection item id, "word_N"; none when the second piece is missing or no number.
+// The number of a collection item id, "word_N"; none when the second piece is missing or is no number
+// from 1 up.
 std::optional<int> ThemeNumber(const std::string& itemId);
 
 }  // namespace board

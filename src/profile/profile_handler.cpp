@@ -93,14 +93,18 @@ void ProfileHandler::SetPlayerName(const std::string& name) {
 
 bool ProfileHandler::CheckCollectibles() {
   if (!parts_.reachability.hasInternet()) return false;
-  if (lastCollectionPopupLevelCheck_ == GamesPlayed()) return false;
+  if (lastCollectionPopupLevelCheck_ == CollectionGamesCount()) return false;
   if (!collections_.unlockState || !IsCollectibleUnlocked()) return false;
   collections_.unlockState->Activate();
   return true;
 }
 
+int ProfileHandler::CollectionGamesCount() const {
+  return collections_.gamesCount ? collections_.gamesCount() : GamesPlayed();
+}
+
 bool ProfileHandler::IsCollectibleUnlocked() {
-  const int played = GamesPlayed();
+  const int played = CollectionGamesCount();
   auto find = [&](const std::function<std::vector<CollectibleRule>()>& list) -> std::optional<std::string> {
     if (!list) return std::nullopt;
     for (const auto& item : list()) {

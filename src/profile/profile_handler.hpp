@@ -81,6 +81,9 @@ class ProfileHandler : public services::PlayerTotals {
     std::function<std::vector<CollectibleRule>()> tiles;
     std::function<std::vector<CollectibleRule>()> themes;
     foundation::UIStateBase* unlockState = nullptr;
+    // The matches played that the items count; the statistics' own count when none is given. The
+    // statistics can be reset, and an item once granted stays so.
+    std::function<int()> gamesCount;
   };
 
   explicit ProfileHandler(Parts parts) : parts_(parts) {}
@@ -152,6 +155,7 @@ class ProfileHandler : public services::PlayerTotals {
   engine::Task<> AwaitLevelUp(bool levelChanged);
   void Fly(RewardFlight kind, int amount, const Flights& flights, size_t index);
   bool IsCollectibleUnlocked();
+  int CollectionGamesCount() const;
   foundation::IntArrayVariable* LastGamesOf(rules::EMode mode);
 
   Parts parts_;

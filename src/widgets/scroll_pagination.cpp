@@ -39,6 +39,7 @@ void ScrollViewPagination::ArrowClick(int index) {
   MovePage(kArrowSeconds);
   UpdateArrows();
   UpdateDots();
+  if (pageChanged) pageChanged();
 }
 
 void ScrollViewPagination::UpdateArrows() {
@@ -137,10 +138,10 @@ PagedView MakePagedView(Kit& kit, engine::Node& parent, const PagedViewSpec& spe
   Dots(controls, spec.pages, parts);
   // The arrows live under the frame, so the frame's pager outlives them.
   auto* self = &frame;
-  parts.leftArrows = Arrows(kit, controls, "page_left", -1, [self] {
+  parts.leftArrows = Arrows(kit, controls, spec.previousName.c_str(), -1, [self] {
     if (auto* p = self->Get<ScrollViewPagination>()) p->ArrowClick(-1);
   });
-  parts.rightArrows = Arrows(kit, controls, "page_right", 1, [self] {
+  parts.rightArrows = Arrows(kit, controls, spec.nextName.c_str(), 1, [self] {
     if (auto* p = self->Get<ScrollViewPagination>()) p->ArrowClick(1);
   });
   auto* pagination = &frame.Add<ScrollViewPagination>(std::move(services), std::move(parts));

@@ -49,6 +49,8 @@ class ScrollViewPagination : public engine::Component {
   int pagesCount = 1;
   int minPage = 0;
   int currentPage = 0;
+  // Told after every turn of the page.
+  std::function<void()> pageChanged;
 
   bool Activated() const { return activated_; }
   // Back at the start of the row, then at once on the current page.
@@ -78,6 +80,9 @@ struct PagedViewSpec {
   std::string name = "pages";
   Place place;
   int pages = 1;
+  // The arrows' control names.
+  std::string previousName = "page_left";
+  std::string nextName = "page_right";
 };
 
 struct PagedView {

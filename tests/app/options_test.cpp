@@ -14,9 +14,10 @@ std::optional<Options> Parse(std::vector<const char*> args, bool script, std::st
 
 TEST(Options, ReadsEveryOption) {
   std::string error;
-  auto options = Parse({"--data-dir", "d", "--seed", "42", "--size", "1080x2520", "--network", "off", "--language",
-                        "arabic", "--remote-config", "rc.json", "script.txt"},
-                       true, error);
+  auto options =
+      Parse({"--data-dir", "d", "--seed", "42", "--size", "1080x2520", "--network", "off", "--language", "arabic",
+             "--remote-config", "rc.json", "--content-url", "https://cdn.example/themes", "script.txt"},
+            true, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->dataDir, "d");
   EXPECT_EQ(options->seed, 42u);
@@ -24,6 +25,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(options->network, false);
   EXPECT_EQ(options->language, "arabic");
   EXPECT_EQ(options->remoteConfig, "rc.json");
+  EXPECT_EQ(options->contentUrl, "https://cdn.example/themes");
   EXPECT_EQ(options->positional, std::vector<std::string>{"script.txt"});
 }
 
@@ -38,6 +40,8 @@ TEST(Options, RefusesWhatItCannotRead) {
                                          {{"--size", "1080"}, false},
                                          {{"--size", "10x10"}, false},
                                          {{"--network", "maybe"}, false},
+                                         {{"--content-url", "ftp://themes"}, false},
+                                         {{"--content-url", "/tmp/themes"}, false},
                                          {{"script.txt"}, false},
                                          {{"a.txt", "b.txt"}, true}}) {
     std::string error;

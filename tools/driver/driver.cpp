@@ -399,7 +399,7 @@ json Driver::WaitFor(const Args& given) {
 //        event NAME (among the events since they were last taken, which it takes) |
 //        event NAME PARAMETER VALUE (the same, and the last such event has the parameter at that value) |
 //        no_event NAME (none among the events since they were last taken, which it takes) |
-//        profile FIELD VALUE | profile FIELD above VALUE
+//        profile FIELD VALUE | profile FIELD above VALUE | match FIELD VALUE
 json Driver::ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value) {
   auto events = app_.TakeEvents();
   auto last = std::find_if(events.rbegin(), events.rend(), [&](const json& e) { return e.value("name", "") == name; });
@@ -410,6 +410,15 @@ json Driver::ExpectEventParameter(const std::string& name, const std::string& pa
   // A text is compared as it is, a number by its decimal form.
   std::string text = sent.is_string() ? sent.get<std::string>() : sent.dump();
   return text == value ? Ok() : Fail(fmt::format("{} has {} {}, not {}", name, parameter, text, value));
+}
+
+// A field of `match`, a text compared as it is and anything else by its JSON form.
+json Driver::ExpectMatch(const std::string& field, const std::string& value) {
+  const json report = app_.MatchReport();
+  if (!report.contains(field)) return Fail("match reports no " + field);
+  const json& reported = report[field];
+  std::string text = reported.is_string() ? reported.get<std::string>() : reported.dump();
+  return text == value ? Ok() : Fail(fmt::format("match has {} {}, not {}", field, text, value));
 }
 
 json Driver::Expect(const Args& given) {
@@ -428,6 +437,7 @@ json Driver::Expect(const Args& given) {
     return found ? Fail("event " + args[1] + " since events were last taken") : Ok();
   }
   if ((args.size() == 3 || args.size() == 4) && args[0] == "profile") return ExpectProfile(args);
+  if (args.size() == 3 && args[0] == "match") return ExpectMatch(args[1], args[2]);
   if (args.size() == 4 && args[0] == "variable" && args[2] == "above") {
     auto text = app_.VariableText(args[1]);
     double value = 0, least = 0;

@@ -53,6 +53,7 @@ class Driver {
   nlohmann::json Stats(const Args& args);
   nlohmann::json WaitFor(const Args& args);
   nlohmann::json Expect(const Args& args);
+  nlohmann::json ExpectMatch(const std::string& field, const std::string& value);
   nlohmann::json ExpectEventParameter(const std::string& name, const std::string& parameter, const std::string& value);
   nlohmann::json Play(const Args& args);
   nlohmann::json PlayUntil(const Args& args);

@@ -9,6 +9,7 @@
 #include "app/match/powerup_parts.hpp"
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
+#include "app/themes.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
 #include "board/built_in_themes.hpp"
@@ -70,20 +71,12 @@ class EmojiReplies : public match::EmojiReactions {
 };
 
 struct GameScreen::Parts {
-  foundation::IntVariable tileTheme;
-  foundation::IntVariable tilePreview;
-  foundation::IntVariable tableTheme;
   foundation::UIState roundSummaryState{"round_summary"};
   foundation::UIState matchWonState{"match_won"};
   foundation::UIState matchLostState{"match_lost"};
   foundation::UIStatePopup exitState{"exit_match_popup"};
   foundation::UIStatePopup timeoutState{"timeout_popup"};
   foundation::UIStatePopup disconnectedState{"disconnected_popup"};
-  std::unique_ptr<foundation::AssetDelivery> themeDelivery;
-  std::unique_ptr<foundation::ContentDeliveryHandler> contentDelivery;
-  std::unique_ptr<board::AssetThemeSource> themeSource;
-  std::unique_ptr<board::ThemesHandler> themes;
-  std::unique_ptr<board::HudThemesHandler> tableThemes;
   std::unique_ptr<PhotoPage> photoPage;
   std::unique_ptr<opponents::OpponentPhotos> photos;
   std::optional<board::BoardScene> scene;
@@ -104,18 +97,13 @@ struct GameScreen::Parts {
   match::MatchEvents events;
   match::GameplaySystem* gameplay = nullptr;
   match::DominoesMatchMakingScreen* matchmaking = nullptr;
-
-  explicit Parts(foundation::VariableRegistry& registry)
-      : tileTheme(registry, {"tile_theme", "tile_theme"}, 0),
-        tilePreview(registry, {"tile_preview", "tile_preview"}, 0),
-        tableTheme(registry, {"table_theme", "table_theme"}, 0) {}
 };
 
-GameScreen::GameScreen(Services& services, ProgressScreens& progress, widgets::Kit& kit, engine::Node& canvas,
-                       engine::Camera& camera)
-    : services_(services), progress_(progress), kit_(kit), camera_(camera) {
-  hub_ = std::make_unique<MatchHub>(services);
-  parts_ = std::make_unique<Parts>(services.variables);
+GameScreen::GameScreen(Services& services, ProgressScreens& progress, Themes& themes, widgets::Kit& kit,
+                       engine::Node& canvas, engine::Camera& camera)
+    : services_(services), progress_(progress), themes_(themes), kit_(kit), camera_(camera) {
+  hub_ = std::make_unique<MatchHub>(services, themes);
+  parts_ = std::make_unique<Parts>();
   for (foundation::UIStateBase* state : std::initializer_list<foundation::UIStateBase*>{
            &parts_->roundSummaryState, &parts_->matchWonState, &parts_->matchLostState, &parts_->exitState,
            &parts_->timeoutState, &parts_->disconnectedState}) {
@@ -153,24 +141,12 @@ GameScreen::~GameScreen() = default;
 void GameScreen::BuildBoard(engine::Node& root) {
   auto& engine = services_.GetEngine();
   auto& match = services_.Match();
-  parts_->themeDelivery = std::make_unique<foundation::AssetDelivery>(
-      services_.Http(), foundation::AssetDeliverySettings{.localFolder = engine::AssetFolder() + "themes",
-                                                          .cacheFolder = services_.DataFolder() / "themes"});
-  parts_->contentDelivery = std::make_unique<foundation::ContentDeliveryHandler>(
-      services_.Shell().contentBaseUrl, services_.MainSystemsInitialized(),
-      [delivery = parts_->themeDelivery.get()](const std::string& address) { delivery->SetBaseAddress(address); });
-  parts_->themeSource = std::make_unique<board::AssetThemeSource>(*parts_->themeDelivery, engine.Textures());
-  parts_->themes = std::make_unique<board::ThemesHandler>(
-      board::ThemesHandler::Setup{parts_->tileTheme, parts_->tilePreview, board::BuiltInTilesThemes(),
-                                  *parts_->themeSource, board::TileShadowMaterial(), board::TileLockedMaterial()});
-  parts_->tableThemes =
-      std::make_unique<board::HudThemesHandler>(parts_->tableTheme, board::BuiltInHudThemes(), *parts_->themeSource);
   auto& boardRoot = widgets::Add(root, "board", widgets::Place::Fill());
   parts_->scene.emplace(board::BuildBoard(kit_, boardRoot));
   auto& scene = *parts_->scene;
   parts_->tiles = &boardRoot.Add<board::DominoesTilesController>(
       board::TilesControllerSetup{scene, board::TileKit{kit_.domino, engine.GetRandom(), match.hints}, camera_,
-                                  *parts_->themes, match.dynamicBoardEnabled, &services_.Audio(), &services_.Haptic()});
+                                  themes_.Tiles(), match.dynamicBoardEnabled, &services_.Audio(), &services_.Haptic()});
   parts_->playerHand =
       &scene.playerHand.Add<board::PlayerHandController>(1, scene.playerHolder, *parts_->tiles, camera_);
   parts_->botHand = &scene.botHand.Add<board::PlayerHandController>(2, scene.botHolder, *parts_->tiles, camera_);
@@ -271,17 +247,17 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
 
 // The table's surface in the chosen table theme, which may first have to be fetched.
 engine::Task<> GameScreen::DressTable() {
-  co_await parts_->tableThemes->ChangeTable();
+  co_await themes_.Tables().ChangeTable();
   auto& felt = parts_->scene->felt;
-  felt.sprite = board::TiledTableFrame(parts_->tableThemes->TableMaterial(), felt.GetNode().Size());
+  felt.sprite = board::TiledTableFrame(themes_.Tables().TableMaterial(), felt.GetNode().Size());
   felt.mode = engine::Image::Mode::Tiled;
   auto& hud = *parts_->hudLayout;
   co_await DressPicture(board::EHudElement::HudTop, hud.topBar);
   co_await DressPicture(board::EHudElement::RoundBkg, hud.roundBox);
   co_await DressPicture(board::EHudElement::CurrencyButton, hud.coinsBody);
   co_await DressPicture(board::EHudElement::HomeButton, hud.homeButton.body);
-  hud.roundText.SetColor(co_await parts_->tableThemes->GetHudTextColor(board::EHudTextElement::RoundText));
-  auto overlay = co_await parts_->tableThemes->GetHudElement(board::EHudElement::TableOverlay);
+  hud.roundText.SetColor(co_await themes_.Tables().GetHudTextColor(board::EHudTextElement::RoundText));
+  auto overlay = co_await themes_.Tables().GetHudElement(board::EHudElement::TableOverlay);
   auto& shade = parts_->scene->feltOverlay;
   if (overlay) shade.sprite = *overlay;
   shade.GetNode().SetActive(overlay.has_value());
@@ -289,7 +265,7 @@ engine::Task<> GameScreen::DressTable() {
 
 // A theme without the picture leaves the HUD's own.
 engine::Task<> GameScreen::DressPicture(board::EHudElement element, engine::Image& image) {
-  if (auto picture = co_await parts_->tableThemes->GetHudElement(element)) image.sprite = *picture;
+  if (auto picture = co_await themes_.Tables().GetHudElement(element)) image.sprite = *picture;
 }
 
 void GameScreen::BuildEmoji() {
@@ -472,8 +448,11 @@ void GameScreen::Back() {
 bool GameScreen::SummaryShowing() const { return parts_->summary->IsSummaryState(services_.ui.CurrentState()); }
 
 nlohmann::json GameScreen::Report() const {
-  if (!matchRunning_) return {{"ok", true}, {"state", nullptr}};
-  return MatchReport(*parts_->gameplay, camera_, SummaryShowing());
+  auto report = matchRunning_ ? MatchReport(*parts_->gameplay, camera_, SummaryShowing())
+                              : nlohmann::json{{"ok", true}, {"state", nullptr}};
+  report["tile_theme"] = themes_.TileItem();
+  report["table_theme"] = themes_.TableItem();
+  return report;
 }
 
 }  // namespace app

@@ -38,10 +38,11 @@ namespace app {
 class Services;
 class EmojiReplies;
 class ProgressScreens;
+class Themes;
 
 class GameScreen {
  public:
-  GameScreen(Services& services, ProgressScreens& progress, widgets::Kit& kit, engine::Node& canvas,
+  GameScreen(Services& services, ProgressScreens& progress, Themes& themes, widgets::Kit& kit, engine::Node& canvas,
              engine::Camera& camera);
   ~GameScreen();
 
@@ -79,6 +80,7 @@ class GameScreen {
 
   Services& services_;
   ProgressScreens& progress_;
+  Themes& themes_;
   widgets::Kit& kit_;
   engine::Camera& camera_;
   std::unique_ptr<MatchHub> hub_;

@@ -24,10 +24,6 @@ rules::DominoesLevelsData LoadLevels() {
 const std::vector<int> kProgressionEvents{1, 3, 5, 10, 20, 50, 100, 200};
 const std::vector<int> kLevelEvents{2, 3, 5, 10, 15, 20, 30, 50};
 
-// Until the collections exist, the first item of each is the one in use.
-constexpr const char* kTileThemeItem = "domino_01";
-constexpr const char* kTableThemeItem = "background_01";
-
 std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr<opponents::OpponentData>>& list) {
   std::vector<opponents::OpponentData*> pointers;
   for (const auto& item : list) pointers.push_back(item.get());
@@ -35,7 +31,7 @@ std::vector<opponents::OpponentData*> Pointers(const std::vector<std::unique_ptr
 }
 }  // namespace
 
-MatchHub::MatchHub(Services& services)
+MatchHub::MatchHub(Services& services, Themes& themes)
     : variables_(services.Match()),
       profile_(services.Profile().Handler(), services.Shell().globalLevelCounter, services.Localizer()),
       draw_(match::EMode::Draw, true, false, variables_.draw.scoresToWin, variables_.draw.scoreIndex),
@@ -52,10 +48,10 @@ MatchHub::MatchHub(Services& services)
   settings_->analytics = &services.analytics;
   settings_->wallClock = &services.WallClock();
   settings_->interstitialsAdsHandler = &services.GetAds();
-  MakeAnalytics(services);
+  MakeAnalytics(services, themes);
 }
 
-void MatchHub::MakeAnalytics(Services& app) {
+void MatchHub::MakeAnalytics(Services& app, Themes& themes) {
   auto& stock = app.Profile().GetInventory();
   using profile::Stock;
   analytics_ = std::make_unique<services::AnalyticsHandler>(
@@ -66,8 +62,8 @@ void MatchHub::MakeAnalytics(Services& app) {
                      stock.Get(Stock::ShowDominoes), stock.Get(Stock::ChangeDomino), stock.Get(Stock::Hints),
                      stock.Get(Stock::LuckyDraw)},
           .match = *settings_,
-          .tileTheme = [] { return std::string(kTileThemeItem); },
-          .tableTheme = [] { return std::string(kTableThemeItem); },
+          .tileTheme = [&themes] { return themes.TileItem(); },
+          .tableTheme = [&themes] { return themes.TableItem(); },
           .currentLanguage = app.settings.language,
           // No league is played until the leagues tell their room.
           .playingRoom = [] { return services::LeagueRoom{}; },

@@ -9,6 +9,7 @@
 #include "app/match/match_profile.hpp"
 #include "app/match/match_variables.hpp"
 #include "app/services.hpp"
+#include "app/themes.hpp"
 #include "match/gameplay_settings.hpp"
 #include "match/mode.hpp"
 #include "opponents/dynamic_difficulty.hpp"
@@ -20,7 +21,7 @@ namespace app {
 
 class MatchHub {
  public:
-  explicit MatchHub(Services& services);
+  MatchHub(Services& services, Themes& themes);
 
   match::DominoesGameplaySettings& Settings() { return *settings_; }
   MatchProfile& Profile() { return profile_; }
@@ -32,7 +33,7 @@ class MatchHub {
 
  private:
   void LoadOpponents(foundation::RemoteRecords& records);
-  void MakeAnalytics(Services& app);
+  void MakeAnalytics(Services& app, Themes& themes);
 
   MatchVariables& variables_;
   MatchProfile profile_;

@@ -1,6 +1,8 @@
 #include "engine/render/picture_decode.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include <SDL.h>
@@ -16,9 +18,31 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 bool OfKind(SDL_RWops* source, PictureKinds kinds) {
   return IMG_isPNG(source) || (kinds == PictureKinds::PngOrJpeg && IMG_isJPG(source));
 }
+
+uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at) {
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+         uint32_t{bytes[at + 3]};
+}
+
+// A PNG names its size in its first chunk. Reading it first keeps a picture that claims to be huge
+// from being decoded at all: the decoder would take the memory before the size could be refused.
+bool PngSizeFits(std::span<const uint8_t> bytes) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr size_t kHeaderEnd = 24;
+  if (bytes.size() < sizeof(kSignature) || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+    return true;  // not a PNG: the kind check decides
+  }
+  if (bytes.size() < kHeaderEnd || std::string_view(reinterpret_cast<const char*>(&bytes[12]), 4) != "IHDR") {
+    return false;
+  }
+  const uint32_t width = BigEndian(bytes, 16), height = BigEndian(bytes, 20);
+  constexpr auto kMax = static_cast<uint32_t>(TextureStore::kPageSize);
+  return width > 0 && height > 0 && width <= kMax && height <= kMax;
+}
 }  // namespace
 
 std::optional<DecodedPicture> DecodePicture(std::span<const uint8_t> bytes, PictureKinds kinds) {
+  if (!PngSizeFits(bytes)) return std::nullopt;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
   if (!OfKind(source, kinds)) {

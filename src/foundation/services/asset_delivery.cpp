@@ -47,7 +47,10 @@ bool AssetDelivery::IsSafeName(std::string_view name) {
 
 std::optional<std::filesystem::path> AssetDelivery::Locate(const std::string& name) const {
   if (!IsSafeName(name)) return std::nullopt;
-  for (const auto& folder : {settings_.cacheFolder, settings_.localFolder}) {
+  // With an address set, assets come from there: the folder that ships with the game stands aside,
+  // so that the address's versions are the ones shown.
+  const auto local = settings_.baseAddress.empty() ? settings_.localFolder : std::filesystem::path();
+  for (const auto& folder : {settings_.cacheFolder, local}) {
     if (folder.empty()) continue;
     auto path = folder / name;
     if (std::filesystem::is_regular_file(path)) return path;
@@ -66,7 +69,7 @@ engine::Task<bool> AssetDelivery::DownloadDependencies(std::string name, std::fu
     co_return Locate(name).has_value();
   if (onDownloadNeeded) onDownloadNeeded();
   Completion<platform::HttpResponse> answer;
-  const auto request = http_.Get({.url = settings_.baseAddress + "/" + name},
+  const auto request = http_.Get({.url = settings_.baseAddress + "/" + name, .timeout = settings_.timeout},
                                  [answer](platform::HttpResponse r) mutable { answer.Set(std::move(r)); });
   if (token.IsCancelled()) http_.Cancel(request);
   token.ThrowIfCancelled();

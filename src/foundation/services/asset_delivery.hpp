@@ -1,8 +1,10 @@
 // Downloadable assets (themes): fetched by name from a base address that is a setting into a cache
-// folder, or read from a local folder when no address is set. A name is a relative path of plain
+// folder, or read from a local folder when no address is set (with one set, the local folder is not
+// read). A name is a relative path of plain
 // segments, so no name can reach outside the asset folders.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +29,8 @@ struct AssetDeliverySettings {
   std::string pathPrefix;   // put before every asset's address
   std::filesystem::path localFolder;
   std::filesystem::path cacheFolder;
+  // How long one file may take to arrive.
+  std::chrono::milliseconds timeout{15000};
 };
 
 struct AssetInMemory {
