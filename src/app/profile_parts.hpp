@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/remote/remote_records.hpp"
+#include "profile/daily_rewards/daily_rewards_variables.hpp"
 #include "profile/free_coins/free_coins_variables.hpp"
 #include "profile/photo/stored_photo.hpp"
 #include "profile/profile_handler.hpp"
@@ -54,12 +55,14 @@ class ProfileParts {
   profile::StoredPhoto& Photo() { return *photo_; }
   ProfileEvents& Events() { return events_; }
   profile::FreeCoinsVariables& FreeCoins() { return freeCoinsVariables_; }
+  profile::DailyRewardsVariables& DailyRewards() { return dailyRewards_; }
 
  private:
   foundation::RemoteRecords& records_;
   profile::ProfileVariables stored_;
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
   profile::FreeCoinsVariables freeCoinsVariables_;
+  profile::DailyRewardsVariables dailyRewards_;
   ProfileEvents events_;
   profile::Inventory inventory_;
   std::unique_ptr<profile::StoredPhoto> photo_;

@@ -92,11 +92,15 @@ struct UIStates {
   foundation::UIState win{"win"};
   foundation::UIStatePopup review{"review"};
   foundation::UIStatePopup reviewFeedback{"review_feedback"};
+  // The daily gifts.
+  foundation::UIStatePopup dailyRewards{"daily_rewards"};
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,     &home,    &game,    &quit,         &generic,   &levelUp, &settings, &language,      &matchEnter,
-            &howToPlay, &profile, &gallery, &noConnection, &freeCoins, &win,     &review,   &reviewFeedback};
+    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay, &profile,
+            &gallery, &noConnection, &freeCoins, &win, &review, &reviewFeedback,
+            // The daily gifts.
+            &dailyRewards};
   }
 };
 
