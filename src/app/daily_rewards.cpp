@@ -13,24 +13,25 @@ constexpr auto kPopupPoll = std::chrono::milliseconds(100);
 
 DailyRewards::DailyRewards(widgets::Kit& kit, Services& services, engine::Node& canvas,
                            profile::UI_ResourcesTopPanel& topPanel, foundation::UI_HomeScreen& home)
-    : services_(services), home_(home) {
+    : services_(services) {
   auto& profile = services.Profile();
-  popup_ = &profile::BuildDailyRewardsPopup(kit, canvas, services.ui, services.states.dailyRewards,
-                                            {.profileHandler = profile.Handler(),
-                                             .resourcesPanel = topPanel,
-                                             .audioController = services.Audio(),
-                                             .rewardedAds = services.GetAds().system.rewardedAds,
-                                             .dispatcher = services.dispatcher,
-                                             .clock = services.WallClock()},
-                                            profile.DailyRewards(), services.Records().freeDailyReward);
+  popup_ =
+      &profile::BuildDailyRewardsPopup(kit, canvas, services.ui, services.states.dailyRewards,
+                                       {.profileHandler = profile.Handler(),
+                                        .resourcesPanel = topPanel,
+                                        .audioController = services.Audio(),
+                                        .rewardedAds = services.GetAds().system.rewardedAds,
+                                        .dispatcher = services.dispatcher,
+                                        .clock = services.WallClock(),
+                                        .rightToLeft = [&services] { return services.Localization().RightToLeft(); }},
+                                       profile.DailyRewards(), services.Records().freeDailyReward);
   popup_->GetNode().SetSortingOrder(kPopupOrder);
   home.awaitableTriggers.triggers.push_back([this] { return OfferGift(this, popup_->LifetimeToken()); });
 }
 
-void DailyRewards::CameBack() {
-  if (services_.ui.CurrentState() != &services_.states.home || home_.IsBusy()) return;
-  OfferGift(this, popup_->LifetimeToken()).Detach();
-}
+// Home's own checks may still be finishing; the gift opens only over home itself, so it never
+// opens twice or over another check's popup.
+void DailyRewards::CameBack() { OfferGift(this, popup_->LifetimeToken()).Detach(); }
 
 // Not before the unlocking start, nor while the first match or its tutorial is still to come.
 bool DailyRewards::MayShow() const {

@@ -26,7 +26,6 @@ class DailyRewards {
   static engine::Task<bool> OfferGift(DailyRewards* self, engine::CancellationToken token);
 
   Services& services_;
-  foundation::UI_HomeScreen& home_;
   profile::UI_DailyRewardsPopup* popup_ = nullptr;
 };
 

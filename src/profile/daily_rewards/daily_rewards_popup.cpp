@@ -14,7 +14,7 @@ namespace {
 namespace palette = widgets::palette;
 
 constexpr engine::Color kCollectedTint = palette::kGreen.top;
-constexpr engine::Color kTodayTint = palette::kGold;
+constexpr engine::Color kTodayTint = palette::kOrange.top;
 constexpr engine::Color kLaterTint = palette::kBlue.top;
 constexpr float kLaterAlpha = 0.5f;
 
@@ -62,7 +62,6 @@ void UI_DailyRewardsPopup::ActivateContent() {
       DailyStreak::DayShown(stored_.lastBonus.Value(), stored_.lastRewardedTime.Value(), services_.clock.Local());
   opening_ = adPending_ = collected_ = false;
   firstVisit_ = !stored_.firstAdsShown.Value();
-  adsReady_ = services_.rewardedAds.IsReady();
   layout_.buttons.SetLocalScale(0);
   Show(layout_.adsButton.node, false);
   Show(layout_.collectHigh.node, false);
@@ -124,6 +123,7 @@ void UI_DailyRewardsPopup::SetCard(DailyRewardCard& card, DailyRewardGiftStatus 
   Show(card.check.GetNode(), collected);
   card.background.color = collected ? kCollectedTint : today ? kTodayTint : kLaterTint;
   card.node.SetGroupAlpha(status == DailyRewardGiftStatus::INACTIVE ? kLaterAlpha : 1);
+  card.node.SetAnchoredPosition(DayCardPosition(day, RightToLeft()));
   card.button.SetEnabled(today);
   // Today's card is the way on, as every popup's `continue` is.
   card.node.SetName(today ? "continue" : fmt::format("day_{}", day + 1));
@@ -157,7 +157,7 @@ void UI_DailyRewardsPopup::OpenToday() {
   Show(card.box.GetNode(), false);
   Show(card.lid.GetNode(), false);
   auto& box = layout_.openingBox;
-  box.SetAnchoredPosition(DayCardPosition(lastBonus_));
+  box.SetAnchoredPosition(DayCardPosition(lastBonus_, RightToLeft()));
   box.SetLocalScale(1);
   box.SetLocalEuler({0, 0, 0});
   layout_.openingLid.GetNode().SetAnchoredPosition({0, 45});
@@ -201,6 +201,8 @@ void UI_DailyRewardsPopup::ShowGift() {
   engine::tween::AnchorPosition(node, kGiftStagePosition, kGiftSeconds);
   engine::tween::ScaleLocal(layout_.buttons, 1, kButtonsSeconds).SetEase(engine::Ease::OutBack);
   services_.audioController.PlayCongratulations();
+  // Asked now rather than on opening, so that a video loaded meanwhile is offered.
+  adsReady_ = services_.rewardedAds.IsReady();
   if (!adsReady_) {
     // No video to multiply by: the one collect, as on any later visit without one.
     ShowCollect(layout_.collectHigh);
@@ -210,9 +212,13 @@ void UI_DailyRewardsPopup::ShowGift() {
   if (firstVisit_) {
     // The first visit points at the video; the offer counts as made from here on.
     stored_.firstAdsShown.SetValue(true);
-    auto& hand = layout_.tutorialHand;
-    Show(hand.GetNode(), true);
-    hand.ShowEffect(layout_.adsButton.node.WorldPosition(), {}, -1, 0.5f);
+    // Once the buttons have grown: the hand is placed in their space.
+    Later(kButtonsSeconds, [this] {
+      if (collected_ || adPending_) return;
+      auto& hand = layout_.tutorialHand;
+      Show(hand.GetNode(), true);
+      hand.ShowEffect(layout_.adsButton.node.WorldPosition(), {}, -1);
+    });
   }
   ShowQuietCollectLater();
 }

@@ -60,6 +60,8 @@ class UI_DailyRewardsPopup : public foundation::UIBehaviour {
     foundation::TL_RewardedAdsHandler& rewardedAds;
     foundation::MainDispatcher& dispatcher;
     const platform::WallClock& clock;
+    // Whether the language reads right to left.
+    std::function<bool()> rightToLeft;
   };
 
   UI_DailyRewardsPopup(foundation::UISystem& ui, foundation::UIStateBase& state, DailyRewardsLayout layout,
@@ -89,6 +91,7 @@ class UI_DailyRewardsPopup : public foundation::UIBehaviour {
  private:
   void SetGifts();
   void SetCard(DailyRewardCard& card, DailyRewardGiftStatus status, int day);
+  bool RightToLeft() const { return services_.rightToLeft && services_.rightToLeft(); }
   void Pulse(engine::Node& card);
   void PlayBoxAnim();
   void ShowGift();

@@ -26,7 +26,7 @@ DailyRewardCard AddDayCard(widgets::Kit& kit, engine::Node& parent, int day) {
   const bool last = day == 6;
   const glm::vec2 size = last ? kLastDaySize : kDaySize;
   auto& node = widgets::Add(parent, fmt::format("day_{}", day + 1), Place::Centre(DayCardPosition(day), size));
-  auto& background = widgets::Picture(node, "bkg", art::ui::panel, Place::Fill());
+  auto& background = widgets::Picture(node, "bkg", art::rewards::day_card, Place::Fill());
   auto& button = node.Add<engine::ui::Button>();
   auto& title =
       widgets::Text(kit, node, "title", "daily_rewards_day", Place::At(kTopMiddle, {0, -18}, {size.x - 30, 56}),
@@ -45,16 +45,17 @@ DailyRewardCard AddDayCard(widgets::Kit& kit, engine::Node& parent, int day) {
                                   {.type = last ? widgets::Type::Large : widgets::Type::Heading,
                                    .color = palette::kWhite,
                                    .lip = palette::kNavyDeep});
-  auto& check = widgets::Picture(node, "check", art::ui::icon_check, Place::At({1, 1}, {-8, -8}, {84, 84}));
+  auto& check = widgets::Picture(node, "check", art::ui::icon_check, Place::At({1, 0.5f}, {-4, 20}, {72, 72}));
   for (auto* image : {&box, &lid, &icon, &check}) image->raycastTarget = false;
   return {node, button, background, title, box, lid, icon, amount, check};
 }
 
 }  // namespace
 
-glm::vec2 DayCardPosition(int day) {
+glm::vec2 DayCardPosition(int day, bool rightToLeft) {
   if (day >= 6) return {0, kRows[2]};
-  return {static_cast<float>(day % 3 - 1) * kColumn, kRows[static_cast<size_t>(day / 3)]};
+  const float column = static_cast<float>(day % 3 - 1) * kColumn;
+  return {rightToLeft ? -column : column, kRows[static_cast<size_t>(day / 3)]};
 }
 
 DailyRewardsLayout BuildDailyRewardsLayout(widgets::Kit& kit, engine::Node& canvas) {
@@ -80,7 +81,9 @@ DailyRewardsLayout BuildDailyRewardsLayout(widgets::Kit& kit, engine::Node& canv
   openingLid.raycastTarget = false;
 
   auto& gift = widgets::Add(stage, "gift", Place::Centre(kGiftStagePosition, {420, 420}));
-  widgets::Picture(gift, "rays", art::ui::rays, Place::Centre({0, 40}, {900, 900})).raycastTarget = false;
+  auto& rays = widgets::Picture(gift, "rays", art::ui::rays, Place::Centre({0, 40}, {760, 760}));
+  rays.raycastTarget = false;
+  rays.color = palette::kWhite.WithAlpha(0.6f);
   auto& giftIcon = widgets::Picture(gift, "icon", art::ui::coin, Place::Centre({0, 40}, {260, 260}));
   giftIcon.raycastTarget = false;
   auto& giftAmount =

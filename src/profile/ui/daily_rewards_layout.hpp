@@ -48,8 +48,9 @@ struct DailyRewardsLayout {
   widgets::UI_TapHandEffect& tutorialHand;
 };
 
-// Where a day card and the opening box stand on the stage, in the card's own units.
-glm::vec2 DayCardPosition(int day);
+// Where a day card and the opening box stand on the stage, in the card's own units. Right to left
+// the days run from the right.
+glm::vec2 DayCardPosition(int day, bool rightToLeft = false);
 inline constexpr glm::vec2 kGiftStagePosition{0, 120};
 
 DailyRewardsLayout BuildDailyRewardsLayout(widgets::Kit& kit, engine::Node& canvas);
