@@ -29,7 +29,8 @@ class DailyRewardsPopupTest : public testing::WithScreens<testing::FreeCoinsTest
                                      .audioController = audio,
                                      .rewardedAds = ads.rewardedAds,
                                      .dispatcher = dispatcher,
-                                     .clock = clock},
+                                     .clock = clock,
+                                     .rightToLeft = [this] { return rightToLeft; }},
                                     stored, gifts);
     home.Activate();
     Step(1);
@@ -55,6 +56,7 @@ class DailyRewardsPopupTest : public testing::WithScreens<testing::FreeCoinsTest
   DailyRewardsVariables stored{registry, remote};
   foundation::FreeDailyRewardVariable_Configurable gifts{registry, remote, Key("daily_gifts")};
   UI_DailyRewardsPopup* popup = nullptr;
+  bool rightToLeft = false;
 };
 
 TEST_F(DailyRewardsPopupTest, PastDaysShowCollectedTodayIsTheWayOnAndLaterDaysAreDimmed) {
@@ -76,6 +78,12 @@ TEST_F(DailyRewardsPopupTest, PastDaysShowCollectedTodayIsTheWayOnAndLaterDaysAr
   EXPECT_FLOAT_EQ(Layout().days[4].node.GroupAlpha(), 0.5f);
   EXPECT_FLOAT_EQ(Layout().days[1].node.GroupAlpha(), 1.0f);
   EXPECT_EQ(Layout().days[2].node.Name(), "continue");
+
+  ui.OnBack();
+  rightToLeft = true;
+  Open();
+  EXPECT_GT(Layout().days[0].node.AnchoredPosition().x, Layout().days[2].node.AnchoredPosition().x)
+      << "right to left the first day stands on the right";
 }
 
 TEST_F(DailyRewardsPopupTest, ACollectCreditsTheGiftOnceWithTheNextDayAndItsDateInTheSameFrame) {

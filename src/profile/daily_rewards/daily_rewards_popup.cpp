@@ -92,9 +92,13 @@ void UI_DailyRewardsPopup::DeactivateContent() {
   UIBehaviour::DeactivateContent();
   for (auto& step : steps_) step.Cancel();
   steps_.clear();
-  for (auto& card : layout_.days) engine::TweenSystem::Current().Kill(card.node, true);
-  engine::TweenSystem::Current().Kill(layout_.openingBox, true);
-  engine::TweenSystem::Current().Kill(layout_.gift, true);
+  auto& tweens = engine::TweenSystem::Current();
+  for (auto& card : layout_.days) tweens.Kill(card.node, true);
+  for (engine::Node* node :
+       {&layout_.openingBox, &layout_.openingLid.GetNode(), &layout_.gift, &layout_.giftAmount.GetNode(),
+        &layout_.buttons, &layout_.collectLow.node, &layout_.fader.GetNode()}) {
+    tweens.Kill(*node, true);
+  }
   layout_.tutorialHand.Stop();
 }
 
