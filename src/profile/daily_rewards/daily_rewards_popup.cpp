@@ -318,6 +318,8 @@ void UI_DailyRewardsPopup::Collect(bool multiplied) {
   if (multiplied) gift->amount *= std::max(1, stored_.adsMultiplier.Value());
   layout_.giftAmount.SetText(fmt::format("+{}", gift->amount));
   Credit({*gift});
+  // Today's card turns to a collected one behind the gift.
+  SetCard(layout_.days[static_cast<size_t>(lastBonus_)], DailyRewardGiftStatus::COLLECTED, lastBonus_);
   engine::tween::ScaleLocal(layout_.buttons, 0, 0.1f);
   layout_.tutorialHand.Stop();
   HideFader();
