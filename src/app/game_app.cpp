@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/collections.hpp"
+#include "app/daily_rewards.hpp"
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
@@ -65,6 +66,7 @@ struct GameApp::Scene {
   std::unique_ptr<ProgressScreens> progress;
   std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
+  std::unique_ptr<DailyRewards> dailyRewards;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -137,6 +139,8 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   BuildPopups(canvasNode);
+  scene_->dailyRewards =
+      std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);
   services.GetAds().Present(scene_->kit, canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")
@@ -285,6 +289,7 @@ void GameApp::EnterBackground() {
 void GameApp::ReturnFromBackground() {
   engine::log::Info("Core", "Back from the background");
   services_->ReturnFromBackground();
+  if (scene_ && scene_->dailyRewards) scene_->dailyRewards->CameBack();
 }
 
 void GameApp::SetNetwork(bool online) { services_->Connectivity().SetOverride(online); }

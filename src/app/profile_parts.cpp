@@ -27,6 +27,7 @@ ProfileParts::ProfileParts(foundation::VariableRegistry& registry, foundation::R
       freeCoins_(registry, remote, {"free_coins", "free_coins"}),
       freeCoinsVariables_(registry, remote),
       luckySpinVariables_(registry, remote),
+      dailyRewards_(registry, remote),
       inventory_(registry, remote, &reporting) {}
 
 void ProfileParts::BuildHandlers(Handlers handlers) {

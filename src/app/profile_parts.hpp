@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/remote/remote_records.hpp"
+#include "profile/daily_rewards/daily_rewards_variables.hpp"
 #include "profile/free_coins/free_coins_variables.hpp"
 #include "profile/lucky_spin/lucky_spin.hpp"
 #include "profile/photo/stored_photo.hpp"
@@ -56,6 +57,7 @@ class ProfileParts {
   ProfileEvents& Events() { return events_; }
   profile::FreeCoinsVariables& FreeCoins() { return freeCoinsVariables_; }
   profile::LuckySpinVariables& LuckySpin() { return luckySpinVariables_; }
+  profile::DailyRewardsVariables& DailyRewards() { return dailyRewards_; }
 
  private:
   foundation::RemoteRecords& records_;
@@ -63,6 +65,7 @@ class ProfileParts {
   foundation::FreeDailyRewardVariable_Configurable freeCoins_;
   profile::FreeCoinsVariables freeCoinsVariables_;
   profile::LuckySpinVariables luckySpinVariables_;
+  profile::DailyRewardsVariables dailyRewards_;
   ProfileEvents events_;
   profile::Inventory inventory_;
   std::unique_ptr<profile::StoredPhoto> photo_;

@@ -95,6 +95,9 @@ struct UIStates {
   foundation::UIStatePopup review{"review"};
   foundation::UIStatePopup reviewFeedback{"review_feedback"};
 
+  // The daily gifts.
+  foundation::UIStatePopup dailyRewards{"daily_rewards"};
+
   // The shop and its starter pack.
   foundation::UIState shop{"shop"};
   foundation::UIStatePopup starterPack{"starter_pack"};
@@ -111,31 +114,14 @@ struct UIStates {
 
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
-    return {&empty,
-            &home,
-            &game,
-            &quit,
-            &generic,
-            &levelUp,
-            &settings,
-            &language,
-            &matchEnter,
-            &howToPlay,
-            &profile,
-            &gallery,
-            &noConnection,
-            &freeCoins,
-            &win,
-            &review,
-            &reviewFeedback,
-            &shop,
-            &starterPack,
-            &luckySpin,
-            &luckySpinPrize,
-            &adNotLoaded,
-            &collections,
-            &collectionPreview,
-            &collectibleUnlock};
+    // clang-format off
+    return {&empty, &home, &game, &quit, &generic, &levelUp, &settings, &language, &matchEnter, &howToPlay,
+            &profile, &gallery, &noConnection, &freeCoins, &win, &review, &reviewFeedback,
+            &dailyRewards,
+            &shop, &starterPack,
+            &luckySpin, &luckySpinPrize, &adNotLoaded,
+            &collections, &collectionPreview, &collectibleUnlock};
+    // clang-format on
   }
 };
 
