@@ -34,6 +34,7 @@ void AppCollections::BuildScreen(widgets::Kit& kit, engine::Node& canvas, float 
       .previewState = services.states.collectionPreview,
       .noConnectionState = services.states.noConnection,
       .openShop = std::move(openShop),
+      .rightToLeft = [&services] { return services.Localization().RightToLeft(); },
       .input = engine.GetInput(),
       .clock = engine.GetClock()});
   screen_.emplace(events::BuildCollectionsScreen(kit, canvas, *screenServices_, bottomOffset));

@@ -40,6 +40,7 @@ class CollectionsScreenTest : public Base {
   foundation::UIStatePopup preview{"collection_preview", &ui};
   foundation::UIStatePopup noConnection{"no_connection", &ui};
   int shopOpened = 0;
+  bool rightToLeft = false;
   CollectionScreenServices services{.collections = collections,
                                     .pictures = {},
                                     .ui = ui,
@@ -50,6 +51,7 @@ class CollectionsScreenTest : public Base {
                                     .previewState = preview,
                                     .noConnectionState = noConnection,
                                     .openShop = [this] { ++shopOpened; },
+                                    .rightToLeft = [this] { return rightToLeft; },
                                     .input = engine.GetInput(),
                                     .clock = engine.GetClock()};
   std::optional<CollectionsScreen> screen;
@@ -128,6 +130,18 @@ TEST_F(CollectionsScreenTest, OfflineATapOnlyAsksForAConnection) {
   EXPECT_EQ(ui.CurrentState(), &noConnection);
   EXPECT_EQ(inventory.Coins().Value(), 100);
   EXPECT_EQ(Selected(), "domino_01");
+}
+
+TEST_F(CollectionsScreenTest, TheCardsRunInTheLanguagesDirectionEachTimeThePageOpens) {
+  const auto x = [this](const std::string& id) { return Item(id).GetNode().AnchoredPosition().x; };
+  EXPECT_LT(x("domino_01"), x("domino_02"));
+  EXPECT_LT(x("domino_02"), x("domino_03"));
+  rightToLeft = true;
+  screen->pages[0]->Activated();
+  EXPECT_GT(x("domino_01"), x("domino_02"));
+  EXPECT_GT(x("domino_02"), x("domino_03"));
+  // The second row starts under the first card, on the right.
+  EXPECT_FLOAT_EQ(x("domino_04"), x("domino_01"));
 }
 
 }  // namespace

@@ -54,6 +54,14 @@ engine::Task<> LoadPicture(CollectionPictures pictures, std::string id, engine::
   auto picture = co_await pictures(id);
   if (auto* selector = to.Get(); selector && picture) selector->SetPicture(*picture);
 }
+
+// A card's place in the grid, in reading order: from the left, or from the right.
+glm::vec2 CardPosition(size_t index, bool rightToLeft) {
+  const int column = static_cast<int>(index) % kColumns;
+  const int row = static_cast<int>(index) / kColumns;
+  const float x = (static_cast<float>(column) - 1) * kCellSize.x;
+  return {rightToLeft ? -x : x, -(static_cast<float>(row) + 0.5f) * kCellSize.y};
+}
 }  // namespace
 
 int UI_CollectionItemSelector::padlockTapsCounter = 0;
@@ -92,6 +100,9 @@ void UI_CollectionItemSelector::SetPicture(const engine::SpriteFrame& picture) {
 void UI_CollectionItemSelector::UpdateLockStatus() {
   unlocked_ = set_.IsUnlocked(item_);
   view_.lock.SetActive(!unlocked_);
+  // In the language chosen now, which may have changed since the card was built.
+  if (const auto* localizer = set_.Services().localizer; localizer && !unlocked_)
+    view_.lockText.SetText(LockText(*localizer, item_));
 }
 
 void UI_CollectionItemSelector::UpdateSelectStatus(bool isSelected) {
@@ -223,9 +234,11 @@ void UI_CollectionItemSet::Activated() {
   UIBehaviour_Component::Activated();
   if (!initializedItems_) Build();
   const auto& selection = unlockedItems_.SelectedItem();
+  const bool rightToLeft = services_.rightToLeft && services_.rightToLeft();
   for (size_t i = 0; i < selectors_.size(); ++i) {
     auto& selector = *selectors_[i];
     auto& node = selector.GetNode();
+    node.SetAnchoredPosition(CardPosition(i, rightToLeft));
     engine::TweenSystem::Current().Kill(node);
     node.SetLocalScale(0);
     engine::tween::ScaleLocal(node, 1, kGrowSeconds).Delay(static_cast<float>(i) * kGrowStagger);
@@ -239,10 +252,8 @@ void UI_CollectionItemSet::Activated() {
 namespace {
 CollectionItemView BuildItemCard(widgets::Kit& kit, engine::Node& grid, const CollectionItem& item, size_t index,
                                  const foundation::Localizer& localizer) {
-  const int column = static_cast<int>(index) % kColumns;
-  const int row = static_cast<int>(index) / kColumns;
-  const glm::vec2 at{(static_cast<float>(column) - 1) * kCellSize.x, -(static_cast<float>(row) + 0.5f) * kCellSize.y};
-  auto& root = widgets::Add(grid, "collection_" + item.name, Place::At({0.5f, 1}, at, kCardSize));
+  auto& root =
+      widgets::Add(grid, "collection_" + item.name, Place::At({0.5f, 1}, CardPosition(index, false), kCardSize));
   root.SetPivot({0.5f, 0.5f});
   auto& selected = widgets::Picture(root, "selected", art::ui::glow_soft, Place::Centre({0, 0}, kCardSize + 20.0f));
   selected.raycastTarget = false;

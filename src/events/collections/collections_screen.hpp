@@ -39,6 +39,8 @@ struct CollectionScreenServices {
   foundation::UIStateBase& noConnectionState;
   // Opens the shop when the player is short of coins; may be empty.
   std::function<void()> openShop;
+  // Whether the language reads from the right: the cards then run from the right too. May be empty.
+  std::function<bool()> rightToLeft;
   const engine::Input& input;
   const engine::Clock& clock;
 };
