@@ -37,7 +37,8 @@ LuckySpinScreens::LuckySpinScreens(widgets::Kit& kit, Services& services, engine
                                               .audio = services.Audio(),
                                               .prizeState = states.luckySpinPrize,
                                               .noAdsState = states.adNotLoaded,
-                                              .inputBlocked = services.globalInputBlocked});
+                                              .inputBlocked = services.globalInputBlocked,
+                                              .backKey = &services.backKey});
   wheel.GetNode().SetSortingOrder(kWheelOrder);
   auto& prize = profile::BuildLuckySpinPrizePopup(kit, canvas, services.ui, states.luckySpinPrize,
                                                   {.luckySpin = *luckySpin_,

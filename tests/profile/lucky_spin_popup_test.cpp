@@ -29,7 +29,8 @@ class LuckySpinPopupTest : public testing::WithScreens<testing::FreeCoinsTest> {
                                   .audio = audio,
                                   .prizeState = prizeState,
                                   .noAdsState = noAds,
-                                  .inputBlocked = blocked});
+                                  .inputBlocked = blocked,
+                                  .backKey = &backKey});
     prize = &BuildLuckySpinPrizePopup(
         kit, canvas, ui, prizeState,
         {.luckySpin = luckySpin, .profileHandler = profile, .resourcesPanel = bar, .audio = audio});
@@ -58,6 +59,8 @@ class LuckySpinPopupTest : public testing::WithScreens<testing::FreeCoinsTest> {
   foundation::UIStatePopup wheelState{"lucky_spin", &ui};
   foundation::UIStatePopup prizeState{"lucky_spin_prize", &ui};
   foundation::UIStatePopup noAds{"ad_not_loaded_popup", &ui};
+  engine::Event<> backPressed;
+  foundation::BackKeyHandler backKey{backPressed, ui};
   UI_LuckySpinPopup* wheel = nullptr;
   UI_LuckySpinRewardHandler* prize = nullptr;
 };
@@ -228,6 +231,29 @@ TEST_F(LuckySpinFeatureTest, TheHomeButtonIsLockedOneRoundBelowTheUnlockAndOpenA
   variables.enabled.SetValue(false);
   feature->CheckState();
   EXPECT_FALSE(holderNode->ActiveSelf());
+}
+
+TEST_F(LuckySpinPopupTest, TheBackKeyWaitsUntilTheWheelHasStoppedAndItsPrizeHasShown) {
+  Spins().SetValue(1);
+  Open();
+  Tap();
+  backPressed.Invoke();
+  Step(1);
+  EXPECT_EQ(ui.CurrentState(), &wheelState) << "mid-spin";
+  Seconds(UI_LuckySpinPopup::kSpinSeconds);
+  backPressed.Invoke();
+  Step(1);
+  EXPECT_EQ(ui.CurrentState(), &wheelState) << "resting before the prize";
+  Seconds(0.8);
+  ASSERT_EQ(ui.CurrentState(), &prizeState);
+  backPressed.Invoke();
+  Step(1);
+  EXPECT_EQ(ui.CurrentState(), &wheelState) << "the prize popup closes as before";
+  EXPECT_FALSE(luckySpin.Pending().IsSet());
+  Seconds(0.8);
+  backPressed.Invoke();
+  Step(1);
+  EXPECT_EQ(ui.CurrentState(), &home) << "a wheel at rest closes";
 }
 
 }  // namespace

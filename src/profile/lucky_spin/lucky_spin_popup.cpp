@@ -32,8 +32,11 @@ void UI_LuckySpinPopup::Awake() {
   UIBehaviour::Awake();
   clicks_ += layout_.spin.control.clicked.Subscribe([this] { OnSpinButton(); });
   clicks_ += layout_.close.clicked.Subscribe([this] {
-    if (!spinning_ && uiSystem.CurrentState() == &state_) uiSystem.OnBack();
+    if (!IsBusy() && uiSystem.CurrentState() == &state_) uiSystem.OnBack();
   });
+  // Closed mid-spin, the wheel would turn on unseen and its prize wait for the next opening.
+  if (services_.backKey)
+    backHeld_ = services_.backKey->TakeFirst([this] { return IsBusy() && uiSystem.CurrentState() == &state_; });
 }
 
 void UI_LuckySpinPopup::ActivateContent() {
@@ -150,7 +153,9 @@ void UI_LuckySpinPopup::Stopped() {
 }
 
 engine::Task<> UI_LuckySpinPopup::OpenPrizeSoon() {
+  awaitingPrize_ = true;
   co_await engine::Delay(kBeforePrize, LifetimeToken());
+  awaitingPrize_ = false;
   if (services_.luckySpin.Pending().IsSet() && uiSystem.CurrentState() == &state_) services_.prizeState.Activate();
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/ads/rewarded_ads_handler.hpp"
 #include "foundation/events/processes.hpp"
 #include "foundation/sound/audio_controller.hpp"
+#include "foundation/ui/back_key.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "profile/lucky_spin/lucky_spin.hpp"
 #include "profile/lucky_spin/lucky_spin_layout.hpp"
@@ -41,6 +42,8 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
     foundation::UIStateBase& noAdsState;
     // Touches stay off while the wheel turns.
     foundation::ProcessesVariable& inputBlocked;
+    // The back key, which the wheel holds from its spin until its prize shows; may be null.
+    foundation::BackKeyHandler* backKey = nullptr;
   };
 
   UI_LuckySpinPopup(foundation::UISystem& ui, foundation::UIStateBase& state, LuckySpinLayout layout,
@@ -51,6 +54,8 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
   // Bound to the spin button's tap.
   void OnSpinButton();
   bool IsSpinning() const { return spinning_; }
+  // From the tap that spins until the prize shows: the wheel may not be closed then.
+  bool IsBusy() const { return spinning_ || awaitingPrize_; }
   // The wheel's clockwise turn in degrees from its rest.
   float Rotation() const { return rotation_; }
   const LuckySpinLayout& Layout() const { return layout_; }
@@ -75,12 +80,14 @@ class UI_LuckySpinPopup : public foundation::UIBehaviour {
   Services services_;
   float rotation_ = 0;
   bool spinning_ = false;
+  bool awaitingPrize_ = false;
   float bulbClock_ = 0;
   int bulbPhase_ = 0;
   engine::Subscription spinsChanged_;
   engine::Subscription coinsChanged_;
   engine::Subscription pendingChanged_;
   engine::Subscriptions clicks_;
+  engine::Subscription backHeld_;
 };
 
 // The prize popup: it lists the pending prize and pays it once, on the first collect, plain or
