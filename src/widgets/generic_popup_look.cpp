@@ -45,7 +45,10 @@ void GenericPopupLook::BuildRow() {
   if (auto* row = row_.Get()) row->Destroy();
   row_ = {};
   if (!frame_ || buttons_.empty()) return;
-  auto made = frame_->Row(buttons_);
+  auto buttons = buttons_;
+  // A popup's only button closes it without spending: it goes by the name that does so everywhere.
+  if (buttons.size() == 1) buttons.front().name = "continue";
+  auto made = frame_->Row(buttons);
   row_ = made.front().node.Parent();
 }
 

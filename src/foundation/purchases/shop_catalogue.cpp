@@ -20,6 +20,7 @@ std::string Fault(const nlohmann::json& pack, const KnownResource& known) {
   if (!pack.contains("code") || !pack["code"].is_string() || pack["code"].get<std::string>().empty())
     return "it has no code";
   if (!pack.contains("price") || !pack["price"].is_string()) return "it has no price";
+  if (pack.contains("once_only") && !pack["once_only"].is_boolean()) return "once_only is neither true nor false";
   if (!pack.contains("rewards") || !pack["rewards"].is_array() || pack["rewards"].empty()) return "it has no rewards";
   for (const auto& reward : pack["rewards"]) {
     if (!reward.is_object() || !reward.contains("resource") || !reward["resource"].is_string())

@@ -40,8 +40,8 @@ class Store {
   virtual void Finish(const std::string& id) = 0;
 };
 
-// How a store asks the player: a sheet over every screen with the pack, its price, `store_confirm`
-// and `store_cancel`. The widgets draw it, since the foundation sits below them.
+// How a store asks the player: a sheet over every screen with the pack, its price, a confirm
+// and a cancel. The widgets draw it, since the foundation sits below them.
 class StorePresenter {
  public:
   virtual ~StorePresenter() = default;

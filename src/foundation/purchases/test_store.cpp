@@ -44,6 +44,8 @@ void TestStore::Confirmed(const std::string& code, Callbacks callbacks) {
   unfinished_.push_back(transaction);
   if (!Save()) {
     unfinished_.pop_back();
+    // The sheet goes: its buttons have been answered, and nothing was bought.
+    if (presenter_) presenter_->ShowProcessing(false);
     callbacks.failed(PurchaseFailure::Unreachable);
     return;
   }
@@ -75,7 +77,8 @@ void TestStore::Load() {
     engine::log::Error(kChannel, "The test store's file {} is unreadable", services_.file.string());
     return;
   }
-  nextNumber_ = std::max<int64_t>(1, stored.value("next", int64_t{1}));
+  if (const auto next = stored.find("next"); next != stored.end() && next->is_number_integer())
+    nextNumber_ = std::max<int64_t>(1, next->get<int64_t>());
   for (const auto& entry : stored.value("unfinished", nlohmann::json::array())) {
     if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("code") ||
         !entry["code"].is_string())

@@ -129,6 +129,8 @@ ShopLayout BuildShopLayout(widgets::Kit& kit, engine::Node& canvas,
                                  {.type = widgets::Type::Caption, .color = palette::kGold});
 
   auto& blocker = widgets::Fill(kit.textures, content, "input_blocker", engine::Color::Hex(0x061526, 0));
+  // While a delivery shows, the shop beneath takes no touch.
+  blocker.raycastTarget = true;
   blocker.GetNode().SetActive(false);
   auto& waiting = widgets::Add(content, "waiting", Place::Centre({0, 0}, {160, 160}));
   widgets::MakeLoadingCircles(waiting, Place::Fill(), palette::kGold);

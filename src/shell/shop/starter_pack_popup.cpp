@@ -23,6 +23,12 @@ void UI_StarterPackBehaviour::Awake() {
 void UI_StarterPackBehaviour::ActivateContent() {
   UIBehaviour::ActivateContent();
   purchases_ = services_.iapSystem.onPurchase.Subscribe([this](const std::string& packId) { OnPurchase(packId); });
+  if (closeWhenOnTop_) CloseOnTop().Detach();
+}
+
+engine::Task<> UI_StarterPackBehaviour::CloseOnTop() {
+  co_await engine::NextFrame(LifetimeToken());
+  Close();
 }
 
 void UI_StarterPackBehaviour::DeactivateContent() {
@@ -75,7 +81,8 @@ engine::Task<> UI_StarterPackBehaviour::ShowRewards(std::vector<foundation::Rewa
 }
 
 void UI_StarterPackBehaviour::Close() {
-  if (uiSystem.CurrentState() == &state_) uiSystem.OnBack();
+  closeWhenOnTop_ = uiSystem.CurrentState() != &state_;
+  if (!closeWhenOnTop_) uiSystem.OnBack();
 }
 
 UI_StarterPackBehaviour& BuildStarterPackPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

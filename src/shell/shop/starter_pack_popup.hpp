@@ -51,9 +51,12 @@ class UI_StarterPackBehaviour : public foundation::UIBehaviour {
   void OnPurchase(const std::string& packId);
   // Only this popup, and only while it is the one on top.
   void Close();
+  engine::Task<> CloseOnTop();
 
   foundation::UIStateBase& state_;
   StarterPackLayout layout_;
+  // Its display ended while another popup stood over it: it closes once it is on top again.
+  bool closeWhenOnTop_ = false;
   Services services_;
   engine::Subscription purchases_;
   engine::Subscriptions clicks_;

@@ -37,7 +37,7 @@ TestStoreSheet::TestStoreSheet(Kit& kit, engine::Node& canvas, std::function<voi
        {.type = Type::Caption, .color = palette::kInkSoft, .wrap = true});
   auto& buttons = Add(card, "store_buttons", Place::At({0.5f, 0}, {0, 50}, {920, 160}));
   MakeButton(kit, buttons,
-             {.name = "store_cancel",
+             {.name = "continue",
               .label = "store_cancel",
               .color = ButtonColor::Grey,
               .place = Place::At({0, 0.5f}, {0, 0}, {420, 150}),

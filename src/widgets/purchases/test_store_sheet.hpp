@@ -1,6 +1,6 @@
 // The test store's confirmation sheet, above every screen and popup as the placeholder's ads are:
 // a dim over everything, and a card rising from the bottom with a "Test store" badge, the pack and
-// its price, a line saying that no money is charged, and `store_confirm` and `store_cancel`. After a
+// its price, a line saying that no money is charged, and `store_confirm` and a cancel (`continue`). After a
 // confirmation it shows the store at work until the delivery. The back key cancels.
 #pragma once
 

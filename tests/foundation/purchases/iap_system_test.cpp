@@ -142,12 +142,17 @@ TEST_F(IAPSystemTest, WhatCannotBeSoldNeverReachesTheStore) {
 // The test store itself over its file, with a sheet that the test answers.
 class SheetAnswers final : public StorePresenter {
  public:
-  void Confirm(const IAPSystem_Pack&, std::function<void(bool)> answer) override { answered = std::move(answer); }
-  void ShowProcessing(bool shown) override { processing = shown; }
+  void Confirm(const IAPSystem_Pack&, std::function<void(bool)> answer) override {
+    answered = std::move(answer);
+    showing = true;
+  }
+  // As the real sheet: it shows while it works, and goes when it stops.
+  void ShowProcessing(bool shown) override { processing = showing = shown; }
   bool OnBackKey() override { return false; }
 
   std::function<void(bool)> answered;
   bool processing = false;
+  bool showing = false;
 };
 
 class TestStoreTest : public ::testing::Test {
@@ -230,6 +235,21 @@ TEST_F(TestStoreTest, TransactionIdsAreNeverUsedTwiceEvenWhenTheFileIsLost) {
   auto store = MakeStore();
   PurchasesRun run(saved, *store);
   EXPECT_EQ(run.coins.Value(), 2100);
+}
+
+TEST_F(TestStoreTest, AConfirmationTheStoreCannotKeepFailsAndTakesTheSheetAway) {
+  file = file.parent_path() / "no_such_folder" / "test_store.json";
+  auto store = MakeStore();
+  PurchasesRun run(saved, *store);
+  std::vector<PurchaseFailure> failures;
+  auto failed = run.iap.onPurchaseFailed.Subscribe([&failures](PurchaseFailure why) { failures.push_back(why); });
+  run.iap.Buy("coins_1000");
+  sheet.answered(true);
+  EXPECT_FALSE(sheet.showing) << "no sheet is left with buttons that answer nothing";
+  EXPECT_EQ(failures, std::vector{PurchaseFailure::Unreachable});
+  EXPECT_TRUE(later.empty());
+  EXPECT_TRUE(store->Unfinished().empty());
+  EXPECT_EQ(run.coins.Value(), 100);
 }
 
 }  // namespace

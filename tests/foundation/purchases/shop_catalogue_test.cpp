@@ -31,6 +31,8 @@ TEST(ShopCatalogue, APackThatCannotBeCreditedIsLeftOut) {
       {R"({"code": "empty", "price": "$1", "rewards": []})", false},
       {R"({"price": "$1", "rewards": [{"resource": "coins", "amount": 10}]})", false},
       {R"({"code": "free", "rewards": [{"resource": "coins", "amount": 10}]})", false},
+      {R"({"code": "once", "price": "$1", "once_only": "yes", "rewards": [{"resource": "coins", "amount": 10}]})",
+       false},
       {R"("coins_1000")", false},
   };
   for (const auto& [pack, kept] : cases) {

@@ -114,8 +114,8 @@ TEST_F(ShopTest, ThePopupsDelayedCloseClosesOnlyThePopupItself) {
   Seconds(4);
   EXPECT_EQ(ui.CurrentState(), &other) << "a popup opened over it stays";
   ui.OnBack();
-  Step(2);
-  EXPECT_EQ(ui.CurrentState(), &starterPackState);
+  Seconds(0.5);
+  EXPECT_EQ(ui.CurrentState(), &home) << "on top again, its display over, it closes itself";
 }
 
 TEST_F(ShopTest, ThePopupCountsUpFromTheBalanceBeforeTheDelivery) {
