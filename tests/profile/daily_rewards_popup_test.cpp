@@ -188,5 +188,24 @@ TEST_F(DailyRewardsPopupTest, TheDelayedCloseClosesOnlyItsOwnPopup) {
   EXPECT_EQ(stored.lastBonus.Value(), 1);
 }
 
+TEST_F(DailyRewardsPopupTest, ClosedWhileTheBoxComesToTheMiddleItStopsThereAndOpensAgainNextTime) {
+  stored.firstAdsShown.SetValue(false);
+  Open();
+  popup->OpenToday();
+  Seconds(0.2);
+  ui.OnBack();
+  Seconds(3);
+  EXPECT_FALSE(Shown(Layout().adsButton));
+  EXPECT_FALSE(Layout().gift.ActiveInHierarchy());
+  EXPECT_FALSE(stored.firstAdsShown.Value()) << "no video was offered behind the closed popup";
+  const int before = Coins();
+  Open();
+  OpenBox();
+  EXPECT_TRUE(Shown(Layout().adsButton)) << "the first visit's video, offered at last";
+  Seconds(2);
+  popup->ClickCollect();
+  EXPECT_EQ(Coins() - before, 10);
+}
+
 }  // namespace
 }  // namespace profile

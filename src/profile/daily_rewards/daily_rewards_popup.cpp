@@ -60,6 +60,7 @@ void UI_DailyRewardsPopup::ActivateContent() {
   UIBehaviour::ActivateContent();
   lastBonus_ =
       DailyStreak::DayShown(stored_.lastBonus.Value(), stored_.lastRewardedTime.Value(), services_.clock.Local());
+  active_ = true;
   opening_ = adPending_ = collected_ = false;
   firstVisit_ = !stored_.firstAdsShown.Value();
   layout_.buttons.SetLocalScale(0);
@@ -90,6 +91,8 @@ void UI_DailyRewardsPopup::ActivateContent() {
 
 void UI_DailyRewardsPopup::DeactivateContent() {
   UIBehaviour::DeactivateContent();
+  // First: the tweens killed below complete, and their endings must start nothing new.
+  active_ = false;
   for (auto& step : steps_) step.Cancel();
   steps_.clear();
   auto& tweens = engine::TweenSystem::Current();
@@ -138,7 +141,7 @@ void UI_DailyRewardsPopup::SetCard(DailyRewardCard& card, DailyRewardGiftStatus 
   if (today) {
     engine::Handle<engine::Node> node(card.node);
     pop.OnComplete([this, node] {
-      if (auto* n = node.Get()) Pulse(*n);
+      if (auto* n = node.Get(); n && active_) Pulse(*n);
     });
   }
 }
@@ -172,7 +175,7 @@ void UI_DailyRewardsPopup::OpenToday() {
   services_.audioController.PlayWhooshMenu();
   engine::tween::AnchorPosition(box, kGiftStagePosition, kToMiddleSeconds).SetEase(engine::Ease::OutBack);
   engine::tween::ScaleLocal(box, kOpenedScale, kToMiddleSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
-    PlayBoxAnim();
+    if (active_) PlayBoxAnim();
   });
 }
 
@@ -359,6 +362,7 @@ Flights UI_DailyRewardsPopup::FlightsTo(const std::vector<foundation::RewardConf
 }
 
 void UI_DailyRewardsPopup::Later(double seconds, std::function<void()> step) {
+  if (!active_) return;
   std::erase_if(steps_, [](const engine::RoutineHandle& handle) { return !handle.Active(); });
   steps_.push_back(engine::Routines::Current().After(*this, seconds, std::move(step)));
 }

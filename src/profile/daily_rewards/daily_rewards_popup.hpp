@@ -116,6 +116,8 @@ class UI_DailyRewardsPopup : public foundation::UIBehaviour {
   int lastBonus_ = 0;
   bool adsReady_ = false;
   bool firstVisit_ = false;
+  // Between the opening of the content and its closing: what finishes after it does nothing.
+  bool active_ = false;
   bool opening_ = false;
   bool adPending_ = false;
   bool collected_ = false;
