@@ -57,26 +57,20 @@ LuckySpinScreens::LuckySpinScreens(widgets::Kit& kit, Services& services, engine
 void LuckySpinScreens::AddHomeButton(const shell::HomeLayout& home) {
   auto& services = services_;
   auto& root = widgets::Add(home.content, "lucky_spin_feature", widgets::Place::At(kTop, kHomeButtonAt, {200, 160}));
-  auto& face = widgets::Add(root, "face", widgets::Place::Fill());
-  auto button = widgets::MakeRoundButton(kit_, face,
-                                         {.name = "lucky_spin",
-                                          .color = widgets::ButtonColor::Purple,
-                                          .place = widgets::Place::At(kTop, {0, 0}, {140, 140}),
-                                          .icon = art::rewards::lucky_spin,
-                                          .onClick = [&services] { services.states.luckySpin.Activate(); }});
+  widgets::MakeRoundButton(kit_, root,
+                           {.name = "lucky_spin",
+                            .color = widgets::ButtonColor::Purple,
+                            .place = widgets::Place::At(kTop, {0, 0}, {140, 140}),
+                            .icon = art::rewards::lucky_spin,
+                            .onClick = [&services] { services.states.luckySpin.Activate(); }});
   // The name sits over the button's lower rim, clear of the title under it.
-  widgets::Text(kit_, face, "caption", "lucky_spin", widgets::Place::At({0.5f, 0}, {0, 0}, {200, 50}),
+  widgets::Text(kit_, root, "caption", "lucky_spin", widgets::Place::At({0.5f, 0}, {0, 0}, {200, 50}),
                 {.type = widgets::Type::Heading, .lip = widgets::palette::kInk});
-  auto& padlock = widgets::Picture(root, "padlock", art::ui::icon_lock, widgets::Place::At({1, 1}, {-12, 0}, {84, 84}));
-  padlock.raycastTarget = false;
   // On the screen's content, which stays active while the feature's root comes and goes.
   home.content.Add<profile::UI_LuckySpinFeature>(
       profile::UI_LuckySpinFeature::Parts{.variables = services.Profile().LuckySpin(),
                                           .roundsCompleted = services.Profile().Stored().globalRoundsPlayed,
-                                          .root = root,
-                                          .face = face,
-                                          .button = button.control,
-                                          .padlock = padlock.GetNode()});
+                                          .root = root});
 }
 
 }  // namespace app

@@ -200,34 +200,25 @@ class LuckySpinFeatureTest : public testing::WithScreens<testing::ProfileTest> {
   LuckySpinFeatureTest() {
     auto& screen = Root().AddChild("home");
     auto& holder = screen.AddChild("holder");
-    button = &holder.Add<engine::ui::Button>();
-    feature = &screen.Add<UI_LuckySpinFeature>(UI_LuckySpinFeature::Parts{.variables = variables,
-                                                                          .roundsCompleted = stored.globalRoundsPlayed,
-                                                                          .root = holder,
-                                                                          .face = holder,
-                                                                          .button = *button,
-                                                                          .padlock = holder.AddChild("padlock")});
+    feature = &screen.Add<UI_LuckySpinFeature>(UI_LuckySpinFeature::Parts{
+        .variables = variables, .roundsCompleted = stored.globalRoundsPlayed, .root = holder});
     variables.enabled.SetValue(true);
     variables.unlock.SetValue(3);
     holderNode = &holder;
   }
 
   LuckySpinVariables variables{registry, remote};
-  engine::ui::Button* button = nullptr;
   UI_LuckySpinFeature* feature = nullptr;
   engine::Node* holderNode = nullptr;
 };
 
-TEST_F(LuckySpinFeatureTest, TheHomeButtonIsLockedOneRoundBelowTheUnlockAndOpenAtIt) {
+TEST_F(LuckySpinFeatureTest, TheHomeButtonIsHiddenOneRoundBelowTheUnlockAndShowsAtIt) {
   stored.globalRoundsPlayed.SetValue(2);
   feature->CheckState();
-  EXPECT_TRUE(holderNode->ActiveSelf());
-  EXPECT_FALSE(button->Interactable());
-  EXPECT_FLOAT_EQ(holderNode->GroupAlpha(), UI_LuckySpinFeature::kLockedAlpha);
+  EXPECT_FALSE(holderNode->ActiveSelf());
   stored.globalRoundsPlayed.SetValue(3);
   feature->CheckState();
-  EXPECT_TRUE(button->Interactable());
-  EXPECT_FLOAT_EQ(holderNode->GroupAlpha(), 1);
+  EXPECT_TRUE(holderNode->ActiveSelf());
   variables.enabled.SetValue(false);
   feature->CheckState();
   EXPECT_FALSE(holderNode->ActiveSelf());

@@ -7,12 +7,6 @@ void UI_LuckySpinFeature::Activated() {
   CheckState();
 }
 
-void UI_LuckySpinFeature::CheckState() {
-  parts_.root.SetActive(FeatureEnabled());
-  const bool unlocked = IsUnlocked();
-  parts_.face.SetGroupAlpha(unlocked ? 1 : kLockedAlpha);
-  parts_.button.SetInteractable(unlocked);
-  parts_.padlock.SetActive(!unlocked);
-}
+void UI_LuckySpinFeature::CheckState() { parts_.root.SetActive(FeatureEnabled() && IsUnlocked()); }
 
 }  // namespace profile

@@ -1,9 +1,7 @@
-// The lucky spin's button on home. It shows while the remote switch is on; before the player has
-// played the remote number of rounds it is locked: dimmed, padlocked and deaf to touches. Decided
-// each time home opens.
+// The lucky spin's button on home. It shows while the remote switch is on and once the player has
+// played the remote number of rounds. Decided each time home opens.
 #pragma once
 
-#include "engine/ui/button.hpp"
 #include "foundation/variables/serializers.hpp"
 #include "profile/lucky_spin/lucky_spin.hpp"
 #include "widgets/feature/feature_controller.hpp"
@@ -12,17 +10,11 @@ namespace profile {
 
 class UI_LuckySpinFeature : public widgets::UI_FeatureController {
  public:
-  static constexpr float kLockedAlpha = 0.5f;
-
   struct Parts {
     const LuckySpinVariables& variables;
     // Rounds played, counted over every match.
     const foundation::IntVariable& roundsCompleted;
     engine::Node& root;
-    // What dims while locked: the button and its name, under the padlock.
-    engine::Node& face;
-    engine::ui::Button& button;
-    engine::Node& padlock;
   };
 
   explicit UI_LuckySpinFeature(Parts parts)
