@@ -316,10 +316,8 @@ UI_CollectionsScreen::UI_CollectionsScreen(foundation::UISystem& ui, foundation:
 
 void UI_CollectionsScreen::ActivateContent() {
   UIBehaviour::ActivateContent();
-  const int page = pages_.currentPage;
+  // Back on the page the player left, at once.
   pages_.Activate();
-  pages_.currentPage = page;
-  pages_.MovePage(0);
   pages_.UpdateArrows();
   pages_.UpdateDots();
   UpdateHeaderText();
