@@ -128,6 +128,8 @@ void UI_DailyRewardsPopup::SetCard(DailyRewardCard& card, DailyRewardGiftStatus 
   Show(card.lid.GetNode(), !collected);
   Show(card.icon.GetNode(), collected);
   Show(card.check.GetNode(), collected);
+  // A collected day keeps its gift's picture and its check mark; its amount has been paid.
+  Show(card.amount.GetNode(), !collected);
   card.background.color = collected ? kCollectedTint : today ? kTodayTint : kLaterTint;
   card.node.SetGroupAlpha(status == DailyRewardGiftStatus::INACTIVE ? kLaterAlpha : 1);
   card.node.SetAnchoredPosition(DayCardPosition(day, RightToLeft()));
