@@ -61,6 +61,15 @@ class ThemesTest : public BoardTest {
   }
   uint16_t FacePage() const { return handler.Materials().front().mainTexture.page; }
   bool Logged(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
+  // What a match asks as it dresses its table.
+  static engine::Task<> DressTable(HudThemesHandler* hud) {
+    co_await hud->ChangeTable();
+    for (auto element :
+         {EHudElement::HudTop, EHudElement::RoundBkg, EHudElement::CurrencyButton, EHudElement::HomeButton})
+      co_await hud->GetHudElement(element);
+    co_await hud->GetHudTextColor(EHudTextElement::RoundText);
+    co_await hud->GetHudElement(EHudElement::TableOverlay);
+  }
 
   FakeSource source;
   foundation::IntVariable themeId{registry, {"tile_theme", "tile_theme"}, 0};
@@ -172,15 +181,41 @@ TEST_F(ThemesTest, AChosenTableThemeLoadsOnceAndDefaultsItsTableLook) {
 
 TEST_F(ThemesTest, ATableThemeThatCannotBeHadAnswersWithThemeOneAndIsTriedAgain) {
   Run(hud.UnlockedItemsSetChanged("tables_5"));
+  hud.AskAgain();
   const auto picture = Await(hud.GetHudElement(EHudElement::ProgressBar)).value_or(std::nullopt);
   EXPECT_TRUE(Logged("Exception in GetHudElement"));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->page, 22);
+  hud.AskAgain();
   Run(hud.ChangeTable());
   EXPECT_TRUE(Logged("Exception in GetHudChangeTableTextColor"));
   EXPECT_EQ(hud.TableMaterial().mainTexture.page, 2);
   EXPECT_FALSE(hud.Holds("theme_5"));
   EXPECT_EQ(source.loads["theme_5"], 3);
+}
+
+// A match dresses its table with seven answers in a row. Against a server that times out, only the
+// first may wait for it; the next match asks once more.
+TEST_F(ThemesTest, ATableThemeThatCannotBeHadIsAskedOncePerMatch) {
+  tableId.SetValue(4);
+  source.delay = 50;
+  auto dress = [this] { return DressTable(&hud); };
+  for (int match = 1; match <= 2; ++match) {
+    lines.clear();
+    hud.AskAgain();
+    Run(dress());
+    EXPECT_EQ(source.loads["theme_5"], match);
+    EXPECT_EQ(hud.TableMaterial().mainTexture.page, 2);
+    EXPECT_EQ(lines.size(), 2u) << "one failure, and the answer that met it";
+  }
+  // A theme that arrives meanwhile is worn by the next match.
+  source.huds["theme_5"] = {.Table = Picture(5)};
+  Run(dress());
+  EXPECT_EQ(source.loads["theme_5"], 2);
+  hud.AskAgain();
+  Run(dress());
+  EXPECT_EQ(source.loads["theme_5"], 3);
+  EXPECT_EQ(hud.TableMaterial().mainTexture.page, 5);
 }
 
 class NoNetwork : public platform::HttpClient {
