@@ -5,31 +5,6 @@
 #include "engine/render/atlas.hpp"
 
 namespace app {
-namespace {
-// The tile picture is one domino cut from the face atlas: the left column's second and third rows,
-// the faces 2 and 4, one above the other.
-engine::SpriteFrame DominoOf(const engine::SpriteFrame& faces) {
-  engine::SpriteFrame domino = faces;
-  const glm::vec2 span = faces.uvMax - faces.uvMin;
-  domino.uvMin = faces.uvMin + span * glm::vec2(0, 0.25f);
-  domino.uvMax = faces.uvMin + span * glm::vec2(0.5f, 0.75f);
-  domino.size = {faces.size.x * 0.5f, faces.size.y * 0.5f};
-  domino.border = glm::vec4(0);
-  return domino;
-}
-
-// The table picture is a square of its surface.
-engine::SpriteFrame SquareOf(const engine::SpriteFrame& table) {
-  engine::SpriteFrame square = table;
-  const glm::vec2 span = table.uvMax - table.uvMin;
-  const float side = std::min(table.size.x, table.size.y);
-  if (side <= 0) return table;
-  square.uvMax = table.uvMin + span * glm::vec2(side / table.size.x, side / table.size.y);
-  square.size = glm::vec2(side);
-  square.border = glm::vec4(0);
-  return square;
-}
-}  // namespace
 
 Themes::Themes(Services& services, events::Collections& collections)
     : collections_(collections),
@@ -82,15 +57,11 @@ engine::Task<std::optional<engine::SpriteFrame>> Themes::LoadPicture(std::string
   const auto index = events::ThemeIndexOf(itemId);
   if (!index) co_return std::nullopt;
   if (tile) {
-    if (*index == 0) co_return DominoOf(board::BuiltInTilesThemes().front().texture);
-    auto theme = co_await source_->LoadTilesTheme(board::ThemesHandler::AssetName(*index));
-    if (!theme) co_return std::nullopt;
-    co_return DominoOf(theme->texture);
+    if (*index == 0) co_return board::TileThemePicture(board::BuiltInTilesThemes().front().texture);
+    co_return co_await source_->LoadTilesPicture(board::ThemesHandler::AssetName(*index));
   }
-  if (*index == 0) co_return SquareOf(board::BuiltInHudThemes().front().Table);
-  auto theme = co_await source_->LoadHudTheme(board::HudThemesHandler::AssetName(*index));
-  if (!theme) co_return std::nullopt;
-  co_return SquareOf(theme->Table);
+  if (*index == 0) co_return board::TableThemePicture(board::BuiltInHudThemes().front().Table);
+  co_return co_await source_->LoadTablePicture(board::HudThemesHandler::AssetName(*index));
 }
 
 }  // namespace app

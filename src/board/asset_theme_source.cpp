@@ -19,56 +19,6 @@ std::optional<Picture> DecodePng(const std::vector<uint8_t>& bytes) {
   return engine::DecodePicture(bytes, engine::PictureKinds::Png);
 }
 
-// Pictures sit this far apart, their edge texels repeated into the room around them, so that a
-// picture drawn to its edge (the table repeated over the felt, a sliced bar) filters in no neighbour
-// and no blank, which would draw a seam at each repeat.
-constexpr int kExtrude = 2;
-
-std::vector<uint8_t> Extruded(const Picture& picture) {
-  const int width = picture.width + 2 * kExtrude, height = picture.height + 2 * kExtrude;
-  std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    const int from = std::clamp(y - kExtrude, 0, picture.height - 1) * picture.width;
-    for (int x = 0; x < width; ++x) {
-      const int column = std::clamp(x - kExtrude, 0, picture.width - 1);
-      std::memcpy(&texels[(static_cast<size_t>(y) * width + x) * 4],
-                  &picture.rgba[(static_cast<size_t>(from) + column) * 4], 4);
-    }
-  }
-  return texels;
-}
-
-// Lays a theme's pictures in rows on one new page; refuses when they do not all fit.
-std::optional<std::map<std::string, engine::SpriteFrame>> Pack(engine::TextureStore& textures,
-                                                               const std::map<std::string, Picture>& pictures) {
-  constexpr int kSize = engine::TextureStore::kPageSize;
-  std::map<std::string, glm::ivec2> places;
-  glm::ivec2 cursor{0};
-  int rowHeight = 0;
-  for (const auto& [name, picture] : pictures) {
-    if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
-    const glm::ivec2 box{picture.width + 2 * kExtrude, picture.height + 2 * kExtrude};
-    if (cursor.x + box.x > kSize) cursor = {0, cursor.y + rowHeight}, rowHeight = 0;
-    if (cursor.x + box.x > kSize || cursor.y + box.y > kSize) return std::nullopt;
-    places[name] = cursor + kExtrude;
-    cursor.x += box.x;
-    rowHeight = std::max(rowHeight, box.y);
-  }
-  const int page = textures.AddPage();
-  std::map<std::string, engine::SpriteFrame> frames;
-  for (const auto& [name, picture] : pictures) {
-    const glm::ivec2 at = places[name];
-    textures.Write(page, at.x - kExtrude, at.y - kExtrude, picture.width + 2 * kExtrude, picture.height + 2 * kExtrude,
-                   Extruded(picture).data());
-    const glm::vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    frames[name] = {.page = static_cast<uint16_t>(page),
-                    .uvMin = glm::vec2(at) / static_cast<float>(kSize),
-                    .uvMax = (glm::vec2(at) + size) / static_cast<float>(kSize),
-                    .size = size};
-  }
-  return frames;
-}
-
 bool Numbers(const nlohmann::json& value, size_t count) {
   return value.is_array() && value.size() == count &&
          std::ranges::all_of(value, [](const nlohmann::json& n) { return n.is_number(); });
@@ -93,63 +43,112 @@ engine::Task<std::optional<std::vector<uint8_t>>> AssetThemeSource::Fetch(std::s
   co_return bytes;
 }
 
-engine::Task<std::optional<TilesTheme>> AssetThemeSource::LoadTilesTheme(std::string assetName) {
+struct AssetThemeSource::Decoded {
   std::map<std::string, Picture> pictures;
-  std::optional<nlohmann::json> settings;
-  auto refuse = [&](std::string_view why) {
-    engine::log::Warning("Core", "The tile theme {} is refused: {}", assetName, why);
-    for (const char* file : {"theme.json", "faces.png", "occlusion.png", "locked.png"})
-      delivery_.Evict(assetName + "/" + file);
-    return std::nullopt;
-  };
+  nlohmann::json settings;
+};
+
+void AssetThemeSource::RefuseTiles(const std::string& assetName, std::string_view why) {
+  engine::log::Warning("Core", "The tile theme {} is refused: {}", assetName, why);
+  for (const char* file : {"theme.json", "faces.png", "occlusion.png", "locked.png"})
+    delivery_.Evict(assetName + "/" + file);
+}
+
+void AssetThemeSource::RefuseHud(const std::string& assetName, std::string_view why) {
+  engine::log::Warning("Core", "The table theme {} is refused: {}", assetName, why);
+  delivery_.Evict(assetName + "/theme.json");
+  for (const char* file : kHudPictures) delivery_.Evict(assetName + "/" + file + ".png");
+  delivery_.Evict(assetName + "/table.png");
+  delivery_.Evict(assetName + "/table_occlusion.png");
+}
+
+engine::Task<std::optional<AssetThemeSource::Decoded>> AssetThemeSource::DecodeTiles(std::string assetName) {
+  Decoded theme;
   for (const char* file : {"faces.png", "occlusion.png", "locked.png"}) {
     auto bytes = co_await Fetch(assetName, file);
     auto picture = bytes ? DecodePng(*bytes) : std::nullopt;
-    if (!picture) co_return refuse(std::string(file) + " is missing or no PNG");
-    pictures.emplace(file, std::move(*picture));
+    if (!picture) {
+      RefuseTiles(assetName, std::string(file) + " is missing or no PNG");
+      co_return std::nullopt;
+    }
+    theme.pictures.emplace(file, std::move(*picture));
   }
   auto text = co_await Fetch(assetName, "theme.json");
-  if (text) settings = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
-  if (!settings || settings->is_discarded() || !settings->is_object()) co_return refuse("theme.json is unreadable");
-  const Picture& faces = pictures.at("faces.png");
-  if (faces.height != faces.width * 2) co_return refuse("the face atlas is not twice as high as wide");
-  auto frames = Pack(textures_, pictures);
-  if (!frames) co_return refuse("its pictures are too large");
-  TilesTheme theme{.texture = frames->at("faces.png"),
-                   .occlusion = frames->at("occlusion.png"),
-                   .boneyardLockedTile = frames->at("locked.png")};
-  theme.faded = ColorOf(settings->value("faded", nlohmann::json()), theme.faded);
+  if (text) theme.settings = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+  if (!theme.settings.is_object()) {
+    RefuseTiles(assetName, "theme.json is unreadable");
+    co_return std::nullopt;
+  }
+  const Picture& faces = theme.pictures.at("faces.png");
+  if (faces.height != faces.width * 2) {
+    RefuseTiles(assetName, "the face atlas is not twice as high as wide");
+    co_return std::nullopt;
+  }
   co_return theme;
 }
 
-engine::Task<std::optional<HudTheme>> AssetThemeSource::LoadHudTheme(std::string assetName) {
-  std::map<std::string, Picture> pictures;
-  auto refuse = [&](std::string_view why) {
-    engine::log::Warning("Core", "The table theme {} is refused: {}", assetName, why);
-    delivery_.Evict(assetName + "/theme.json");
-    for (const char* file : kHudPictures) delivery_.Evict(assetName + "/" + file + ".png");
-    delivery_.Evict(assetName + "/table.png");
-    delivery_.Evict(assetName + "/table_occlusion.png");
-    return std::nullopt;
-  };
+engine::Task<std::optional<AssetThemeSource::Decoded>> AssetThemeSource::DecodeHud(std::string assetName) {
+  Decoded theme;
   auto text = co_await Fetch(assetName, "theme.json");
-  auto settings = text ? nlohmann::json::parse(text->begin(), text->end(), nullptr, false) : nlohmann::json();
-  if (!settings.is_object()) co_return refuse("theme.json is missing or unreadable");
+  if (text) theme.settings = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+  if (!theme.settings.is_object()) {
+    RefuseHud(assetName, "theme.json is missing or unreadable");
+    co_return std::nullopt;
+  }
   auto table = co_await Fetch(assetName, "table.png");
   auto tablePicture = table ? DecodePng(*table) : std::nullopt;
-  if (!tablePicture) co_return refuse("table.png is missing or no PNG");
-  pictures.emplace("table", std::move(*tablePicture));
+  if (!tablePicture) {
+    RefuseHud(assetName, "table.png is missing or no PNG");
+    co_return std::nullopt;
+  }
+  theme.pictures.emplace("table", std::move(*tablePicture));
   std::vector<std::string> optional(std::begin(kHudPictures), std::end(kHudPictures));
   optional.emplace_back("table_occlusion");
   for (const auto& file : optional) {
     auto bytes = co_await Fetch(assetName, file + ".png");
     if (!bytes) continue;
     auto picture = DecodePng(*bytes);
-    if (!picture) co_return refuse(file + ".png is no PNG");
-    pictures.emplace(file, std::move(*picture));
+    if (!picture) {
+      RefuseHud(assetName, file + ".png is no PNG");
+      co_return std::nullopt;
+    }
+    theme.pictures.emplace(file, std::move(*picture));
   }
-  auto frames = Pack(textures_, pictures);
-  if (!frames) co_return refuse("its pictures are too large");
+  co_return theme;
+}
+
+engine::Task<std::optional<TilesTheme>> AssetThemeSource::LoadTilesTheme(std::string assetName) {
+  co_return co_await tiles_.Get(assetName, [this, assetName] { return ReadTilesTheme(assetName); });
+}
+
+engine::Task<std::optional<HudTheme>> AssetThemeSource::LoadHudTheme(std::string assetName) {
+  co_return co_await huds_.Get(assetName, [this, assetName] { return ReadHudTheme(assetName); });
+}
+
+engine::Task<std::optional<TilesTheme>> AssetThemeSource::ReadTilesTheme(std::string assetName) {
+  auto decoded = co_await DecodeTiles(assetName);
+  if (!decoded) co_return std::nullopt;
+  auto frames = pages_.Pack(decoded->pictures);
+  if (!frames) {
+    RefuseTiles(assetName, "its pictures are too large");
+    co_return std::nullopt;
+  }
+  TilesTheme theme{.texture = frames->at("faces.png"),
+                   .occlusion = frames->at("occlusion.png"),
+                   .boneyardLockedTile = frames->at("locked.png")};
+  theme.faded = ColorOf(decoded->settings.value("faded", nlohmann::json()), theme.faded);
+  co_return theme;
+}
+
+engine::Task<std::optional<HudTheme>> AssetThemeSource::ReadHudTheme(std::string assetName) {
+  auto decoded = co_await DecodeHud(assetName);
+  if (!decoded) co_return std::nullopt;
+  auto frames = pages_.Pack(decoded->pictures);
+  if (!frames) {
+    RefuseHud(assetName, "its pictures are too large");
+    co_return std::nullopt;
+  }
+  const nlohmann::json& settings = decoded->settings;
   auto slices = settings.value("slices", nlohmann::json::object());
   if (!slices.is_object()) slices = nlohmann::json::object();
   auto frame = [&](const std::string& name) {
@@ -176,6 +175,52 @@ engine::Task<std::optional<HudTheme>> AssetThemeSource::LoadHudTheme(std::string
     theme.TableOcclusion = occlusion->get<float>();
   theme.RoundTextColor = ColorOf(settings.value("round_text_color", nlohmann::json()), theme.RoundTextColor);
   co_return theme;
+}
+
+engine::Task<std::optional<engine::SpriteFrame>> AssetThemeSource::LoadTilesPicture(std::string assetName) {
+  co_return co_await pictures_.Get(assetName, [this, assetName] { return CutTilesPicture(assetName); });
+}
+
+engine::Task<std::optional<engine::SpriteFrame>> AssetThemeSource::LoadTablePicture(std::string assetName) {
+  co_return co_await pictures_.Get(assetName, [this, assetName] { return CutTablePicture(assetName); });
+}
+
+engine::Task<std::optional<engine::SpriteFrame>> AssetThemeSource::CutTilesPicture(std::string assetName) {
+  if (const TilesTheme* held = tiles_.Held(assetName)) co_return TileThemePicture(held->texture);
+  auto decoded = co_await DecodeTiles(assetName);
+  if (!decoded) co_return std::nullopt;
+  co_return PackCut(decoded->pictures.at("faces.png"), TileThemePicture);
+}
+
+engine::Task<std::optional<engine::SpriteFrame>> AssetThemeSource::CutTablePicture(std::string assetName) {
+  if (const HudTheme* held = huds_.Held(assetName)) co_return TableThemePicture(held->Table);
+  auto decoded = co_await DecodeHud(assetName);
+  if (!decoded) co_return std::nullopt;
+  co_return PackCut(decoded->pictures.at("table"), TableThemePicture);
+}
+
+std::optional<engine::SpriteFrame> AssetThemeSource::PackCut(const Picture& picture,
+                                                             engine::SpriteFrame (*cut)(const engine::SpriteFrame&)) {
+  // The cut of the whole picture in texels, from the same rule that cuts a loaded theme.
+  const glm::vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  const engine::SpriteFrame part = cut({.uvMin = glm::vec2(0), .uvMax = glm::vec2(1), .size = size});
+  const glm::ivec2 from = glm::ivec2(glm::round(part.uvMin * size));
+  const glm::ivec2 to = glm::ivec2(glm::round(part.uvMax * size));
+  Picture piece{.width = to.x - from.x, .height = to.y - from.y};
+  if (piece.width <= 0 || piece.height <= 0) return std::nullopt;
+  piece.rgba.resize(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height) * 4);
+  for (int row = 0; row < piece.height; ++row) {
+    std::memcpy(&piece.rgba[static_cast<size_t>(row) * static_cast<size_t>(piece.width) * 4],
+                &picture.rgba[(static_cast<size_t>(from.y + row) * static_cast<size_t>(picture.width) +
+                               static_cast<size_t>(from.x)) *
+                              4],
+                static_cast<size_t>(piece.width) * 4);
+  }
+  auto frames = pages_.Pack({{"picture", std::move(piece)}});
+  if (!frames) return std::nullopt;
+  engine::SpriteFrame frame = frames->at("picture");
+  frame.size = part.size;
+  return frame;
 }
 
 }  // namespace board

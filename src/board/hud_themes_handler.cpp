@@ -25,11 +25,17 @@ engine::Task<> HudThemesHandler::UnlockedItemsSetChanged(std::string selectedIte
 engine::Task<> HudThemesHandler::CheckIfAssetsDownloaded(std::string themeKey) {
   if (themeKey.empty()) themeKey = AssetName(currentThemeId_.Value());
   if (downloadedThemes_.contains(themeKey)) co_return;
+  co_await Load(themeKey);
+}
+
+engine::Task<> HudThemesHandler::Load(std::string themeKey) {
   auto theme = co_await source_.LoadHudTheme(themeKey);
   if (!theme) {
+    failed_.insert(themeKey);
     engine::log::Warning("Core", "The table theme {} is not to be had; theme 1 shows.", themeKey);
     co_return;
   }
+  failed_.erase(themeKey);
   downloadedThemes_.emplace(themeKey, *theme);
 }
 
@@ -39,8 +45,11 @@ const HudTheme& HudThemesHandler::CurrentTheme() const {
 }
 
 engine::Task<bool> HudThemesHandler::EnsureCurrent(const char* failure) {
-  co_await CheckIfAssetsDownloaded();
-  const bool held = downloadedThemes_.contains(AssetName(currentThemeId_.Value()));
+  const std::string name = AssetName(currentThemeId_.Value());
+  if (downloadedThemes_.contains(name)) co_return true;
+  if (failed_.contains(name)) co_return false;
+  co_await Load(name);
+  const bool held = downloadedThemes_.contains(name);
   if (!held) engine::log::Warning("Core", "{}", failure);
   co_return held;
 }

@@ -1,10 +1,13 @@
 // The chosen table theme: the table surface's material, the eight HUD pictures and the colour of
 // the round text. Each answer first makes sure the current theme is in memory; a theme that cannot
-// be had or is malformed answers with theme 1 and is not kept, so a later request tries it again.
+// be had or is malformed answers with theme 1 and is not kept. It is tried again when it is chosen
+// again or after `AskAgain`, which a match calls as it starts; the answers between do not ask, so a
+// server that times out costs one wait per match, not one per picture.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,8 @@ class HudThemesHandler : public engine::Trackable {
   engine::Task<std::optional<engine::SpriteFrame>> GetHudElement(EHudElement element);
   engine::Task<engine::Color> GetHudTextColor(EHudTextElement element);
   engine::Task<> ChangeTable();
+  // Themes that could not be had are asked for again by the next answer.
+  void AskAgain() { failed_.clear(); }
 
   const HudTheme& CurrentTheme() const;
   const TileMaterial& TableMaterial() const { return tableMaterial_; }
@@ -48,12 +53,14 @@ class HudThemesHandler : public engine::Trackable {
  private:
   // Whether the current theme is in memory after trying to load it; logs `failure` when it is not.
   engine::Task<bool> EnsureCurrent(const char* failure);
+  engine::Task<> Load(std::string themeKey);
 
   foundation::IntVariable& currentThemeId_;
   std::vector<HudTheme> themes_;
   ThemeSource& source_;
   TileMaterial tableMaterial_;
   std::map<std::string, HudTheme> downloadedThemes_;
+  std::set<std::string> failed_;
 };
 
 // The picture of a HUD element in a theme; an empty frame for a value outside the list.

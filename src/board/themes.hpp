@@ -58,6 +58,12 @@ class ThemeSource {
   virtual engine::Task<std::optional<HudTheme>> LoadHudTheme(std::string assetName) = 0;
 };
 
+// The pictures of the collections' items: one domino cut from a tile theme's faces (the left
+// column's second and third rows, the faces 2 and 4, one above the other), and a square of a table
+// theme's surface.
+engine::SpriteFrame TileThemePicture(const engine::SpriteFrame& faces);
+engine::SpriteFrame TableThemePicture(const engine::SpriteFrame& table);
+
 // The number of a collection item id, "word_N"; none when the second piece is missing or is no number
 // from 1 up.
 std::optional<int> ThemeNumber(const std::string& itemId);

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "board/asset_theme_source.hpp"
 #include "board/hud_themes_handler.hpp"
@@ -58,6 +61,15 @@ class ThemesTest : public BoardTest {
   }
   uint16_t FacePage() const { return handler.Materials().front().mainTexture.page; }
   bool Logged(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
+  // What a match asks as it dresses its table.
+  static engine::Task<> DressTable(HudThemesHandler* hud) {
+    co_await hud->ChangeTable();
+    for (auto element :
+         {EHudElement::HudTop, EHudElement::RoundBkg, EHudElement::CurrencyButton, EHudElement::HomeButton})
+      co_await hud->GetHudElement(element);
+    co_await hud->GetHudTextColor(EHudTextElement::RoundText);
+    co_await hud->GetHudElement(EHudElement::TableOverlay);
+  }
 
   FakeSource source;
   foundation::IntVariable themeId{registry, {"tile_theme", "tile_theme"}, 0};
@@ -169,10 +181,12 @@ TEST_F(ThemesTest, AChosenTableThemeLoadsOnceAndDefaultsItsTableLook) {
 
 TEST_F(ThemesTest, ATableThemeThatCannotBeHadAnswersWithThemeOneAndIsTriedAgain) {
   Run(hud.UnlockedItemsSetChanged("tables_5"));
+  hud.AskAgain();
   const auto picture = Await(hud.GetHudElement(EHudElement::ProgressBar)).value_or(std::nullopt);
   EXPECT_TRUE(Logged("Exception in GetHudElement"));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->page, 22);
+  hud.AskAgain();
   Run(hud.ChangeTable());
   EXPECT_TRUE(Logged("Exception in GetHudChangeTableTextColor"));
   EXPECT_EQ(hud.TableMaterial().mainTexture.page, 2);
@@ -180,10 +194,68 @@ TEST_F(ThemesTest, ATableThemeThatCannotBeHadAnswersWithThemeOneAndIsTriedAgain)
   EXPECT_EQ(source.loads["theme_5"], 3);
 }
 
+// A match dresses its table with seven answers in a row. Against a server that times out, only the
+// first may wait for it; the next match asks once more.
+TEST_F(ThemesTest, ATableThemeThatCannotBeHadIsAskedOncePerMatch) {
+  tableId.SetValue(4);
+  source.delay = 50;
+  auto dress = [this] { return DressTable(&hud); };
+  for (int match = 1; match <= 2; ++match) {
+    lines.clear();
+    hud.AskAgain();
+    Run(dress());
+    EXPECT_EQ(source.loads["theme_5"], match);
+    EXPECT_EQ(hud.TableMaterial().mainTexture.page, 2);
+    EXPECT_EQ(lines.size(), 2u) << "one failure, and the answer that met it";
+  }
+  // A theme that arrives meanwhile is worn by the next match.
+  source.huds["theme_5"] = {.Table = Picture(5)};
+  Run(dress());
+  EXPECT_EQ(source.loads["theme_5"], 2);
+  hud.AskAgain();
+  Run(dress());
+  EXPECT_EQ(source.loads["theme_5"], 3);
+  EXPECT_EQ(hud.TableMaterial().mainTexture.page, 5);
+}
+
 class NoNetwork : public platform::HttpClient {
  public:
   platform::HttpRequestId Get(platform::HttpRequest, Callback) override { return {}; }
   void Cancel(platform::HttpRequestId) override {}
+};
+
+// A server that answers when the test says, from the themes baked into the build, or with failures.
+class HeldHttp : public platform::HttpClient {
+ public:
+  platform::HttpRequestId Get(platform::HttpRequest request, Callback callback) override {
+    const std::string name = request.url.substr(request.url.find("/themes/") + 8);
+    ++asked[name];
+    pending.emplace_back(name, std::move(callback));
+    return pending.size();
+  }
+  void Cancel(platform::HttpRequestId) override {}
+  // Answers what was asked so far; false when nothing was.
+  bool Answer() {
+    if (pending.empty()) return false;
+    auto answering = std::move(pending);
+    pending.clear();
+    for (auto& [name, callback] : answering) {
+      std::ifstream in(engine::AssetFolder() + "themes/" + name, std::ios::binary);
+      platform::HttpResponse response{.status = 200};
+      if (fail)
+        response = {.status = 503, .error = "unavailable"};
+      else if (!in)
+        response = {.status = 404, .error = "not found"};
+      else
+        response.body.assign(std::istreambuf_iterator<char>(in), {});
+      callback(std::move(response));
+    }
+    return true;
+  }
+
+  bool fail = false;
+  std::map<std::string, int> asked;
+  std::vector<std::pair<std::string, Callback>> pending;
 };
 
 // The themes baked into the build, and a broken one beside them.
@@ -201,9 +273,41 @@ class AssetThemesTest : public BoardTest {
   NoNetwork http;
   foundation::AssetDelivery built{http, {.localFolder = engine::AssetFolder() + "themes"}};
   foundation::AssetDelivery cached{http, {.localFolder = "/nonexistent", .cacheFolder = broken}};
+  HeldHttp held;
+  foundation::AssetDelivery remote{held,
+                                   {.baseAddress = "http://content.test/themes", .cacheFolder = broken / "remote"}};
+
+  template <typename T>
+  std::shared_ptr<std::optional<T>> Start(engine::Task<T> task) {
+    auto out = std::make_shared<std::optional<T>>();
+    Keep(std::move(task), out).Detach();
+    return out;
+  }
+  void AnswerAll() {
+    while (held.Answer()) Frames(1);
+  }
+  // The texel at `offset` from a frame's top-left corner.
+  glm::ivec4 Texel(const engine::SpriteFrame& frame, glm::ivec2 offset) {
+    constexpr int kSize = engine::TextureStore::kPageSize;
+    const glm::ivec2 at = glm::ivec2(frame.uvMin * static_cast<float>(kSize) + 0.5f) + offset;
+    const auto& texels = engine.Textures().GetPage(frame.page).Pixels();
+    const size_t index = (static_cast<size_t>(at.y) * kSize + static_cast<size_t>(at.x)) * 4;
+    return {texels[index], texels[index + 1], texels[index + 2], texels[index + 3]};
+  }
 };
 
-TEST_F(AssetThemesTest, BuiltThemesDecodeOntoAPageOfTheirOwn) {
+// Where a frame lies on its page, in texels: x, y, width, height.
+glm::ivec4 Rect(const engine::SpriteFrame& frame) {
+  constexpr float kSize = engine::TextureStore::kPageSize;
+  const glm::ivec2 from = glm::ivec2(frame.uvMin * kSize + 0.5f), to = glm::ivec2(frame.uvMax * kSize + 0.5f);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+bool Overlap(glm::ivec4 a, glm::ivec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+TEST_F(AssetThemesTest, BuiltThemesDecodeOntoAPageTheyShare) {
   AssetThemeSource source(built, engine.Textures());
   const auto tiles = Await(source.LoadTilesTheme("tile_2")).value_or(std::nullopt);
   const auto table = Await(source.LoadHudTheme("theme_3")).value_or(std::nullopt);
@@ -214,7 +318,103 @@ TEST_F(AssetThemesTest, BuiltThemesDecodeOntoAPageOfTheirOwn) {
   EXPECT_TRUE(table->HudTop.Valid());
   EXPECT_GT(table->HudTop.border.x, 0);
   EXPECT_NE(table->TableTiling, glm::vec2(20, 20));
-  EXPECT_EQ(engine.Textures().PageCount(), 2);
+  EXPECT_EQ(engine.Textures().PageCount(), 1);
+}
+
+// A page for each theme would take ten; shared, they take what their pictures fill, and none of
+// their pictures lies over another's.
+TEST_F(AssetThemesTest, AllTenThemesShareAFewPagesWithoutOverlapping) {
+  AssetThemeSource source(built, engine.Textures());
+  std::vector<engine::SpriteFrame> frames;
+  for (int number = 2; number <= 6; ++number) {
+    const auto tiles = Await(source.LoadTilesTheme("tile_" + std::to_string(number))).value_or(std::nullopt);
+    const auto table = Await(source.LoadHudTheme("theme_" + std::to_string(number))).value_or(std::nullopt);
+    ASSERT_TRUE(tiles && table) << number;
+    frames.insert(frames.end(), {tiles->texture, tiles->occlusion, tiles->boneyardLockedTile, table->Table,
+                                 table->TableOverlay, table->HudTop, table->HudDown, table->CurrencyButton,
+                                 table->HomeButton, table->ProgressBar, table->RoundBkg, table->PlayersPanelBkg});
+  }
+  EXPECT_LE(engine.Textures().PageCount(), 3);
+  for (size_t a = 0; a < frames.size(); ++a) {
+    for (size_t b = a + 1; b < frames.size(); ++b) {
+      if (frames[a].page != frames[b].page) continue;
+      EXPECT_FALSE(Overlap(Rect(frames[a]), Rect(frames[b]))) << a << " and " << b;
+    }
+  }
+}
+
+TEST_F(AssetThemesTest, AThemeAskedForAgainOrMeanwhileIsLoadedOnce) {
+  AssetThemeSource source(remote, engine.Textures());
+  auto first = Start(source.LoadTilesTheme("tile_2"));
+  auto second = Start(source.LoadTilesTheme("tile_2"));
+  AnswerAll();
+  ASSERT_TRUE(first->has_value() && second->has_value());
+  ASSERT_TRUE(first->value().has_value() && second->value().has_value());
+  EXPECT_EQ(held.asked["tile_2/faces.png"], 1);
+  const engine::SpriteFrame faces = (*first)->value().texture;
+  EXPECT_EQ(Rect((*second)->value().texture), Rect(faces));
+  const auto later = Await(source.LoadTilesTheme("tile_2")).value_or(std::nullopt);
+  ASSERT_TRUE(later.has_value());
+  EXPECT_EQ(later->texture.page, faces.page);
+  EXPECT_EQ(Rect(later->texture), Rect(faces));
+  EXPECT_EQ(engine.Textures().PageCount(), 1);
+}
+
+TEST_F(AssetThemesTest, AFailingServerIsAskedOnceByThoseWhoAskTogether) {
+  AssetThemeSource source(remote, engine.Textures());
+  held.fail = true;
+  auto first = Start(source.LoadHudTheme("theme_2"));
+  auto second = Start(source.LoadHudTheme("theme_2"));
+  AnswerAll();
+  ASSERT_TRUE(first->has_value() && second->has_value());
+  EXPECT_FALSE(first->value().has_value());
+  EXPECT_FALSE(second->value().has_value());
+  EXPECT_EQ(held.asked["theme_2/theme.json"], 1);
+  // A failure is not kept: who asks later asks the server again.
+  auto later = Start(source.LoadHudTheme("theme_2"));
+  AnswerAll();
+  ASSERT_TRUE(later->has_value());
+  EXPECT_FALSE(later->value().has_value());
+  EXPECT_EQ(held.asked["theme_2/theme.json"], 2);
+  EXPECT_EQ(engine.Textures().PageCount(), 0);
+}
+
+// The collections show a picture of every theme: only that picture is laid on a page, and it shows
+// what the same cut of the whole theme shows.
+TEST_F(AssetThemesTest, ACollectionPictureLaysOnlyItsCut) {
+  AssetThemeSource bad(cached, engine.Textures());
+  EXPECT_FALSE(Await(bad.LoadTilesPicture("tile_9")).value_or(std::nullopt).has_value());
+  AssetThemeSource source(built, engine.Textures());
+  std::vector<engine::SpriteFrame> pictures;
+  for (int number = 2; number <= 6; ++number) {
+    for (auto picture : {Await(source.LoadTilesPicture("tile_" + std::to_string(number))),
+                         Await(source.LoadTablePicture("theme_" + std::to_string(number)))}) {
+      ASSERT_TRUE(picture && *picture) << number;
+      pictures.push_back(**picture);
+    }
+  }
+  EXPECT_EQ(engine.Textures().PageCount(), 1);
+  AssetThemeSource whole(built, engine.Textures());
+  const auto tiles = Await(whole.LoadTilesTheme("tile_6")).value_or(std::nullopt);
+  const auto table = Await(whole.LoadHudTheme("theme_6")).value_or(std::nullopt);
+  ASSERT_TRUE(tiles && table);
+  const engine::SpriteFrame expected[] = {TileThemePicture(tiles->texture), TableThemePicture(table->Table)};
+  for (int i = 0; i < 2; ++i) {
+    const engine::SpriteFrame& picture = pictures[8 + static_cast<size_t>(i)];
+    EXPECT_EQ(picture.size, expected[i].size);
+    EXPECT_EQ(Rect(picture).z, Rect(expected[i]).z);
+    EXPECT_EQ(Rect(picture).w, Rect(expected[i]).w);
+    const glm::ivec2 last = glm::ivec2(picture.size) - 1;
+    for (glm::ivec2 at : {glm::ivec2(0), last / 3, last / 2, last})
+      EXPECT_EQ(Texel(picture, at), Texel(expected[i], at));
+  }
+  // A loaded theme's picture is cut from it, and lays nothing more.
+  const int pages = engine.Textures().PageCount();
+  const auto cut = Await(whole.LoadTilesPicture("tile_6")).value_or(std::nullopt);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->page, expected[0].page);
+  EXPECT_EQ(Rect(*cut), Rect(expected[0]));
+  EXPECT_EQ(engine.Textures().PageCount(), pages);
 }
 
 // A table repeats over the felt and a bar is drawn to its edges: filtering there must read the

@@ -359,7 +359,9 @@ json Driver::Stats(const Args& args) {
                  {"nodes", app_.Engine().GetScene().NodeCount()},
                  {"tasks", app_.Engine().Frames().Pending()},
                  {"tweens", app_.Engine().Tweens().Count()},
-                 {"draw_calls", app_.LastDrawCalls()}};
+                 {"draw_calls", app_.LastDrawCalls()},
+                 {"texture_pages", app_.Engine().Textures().PageCount()},
+                 {"texture_bytes", app_.Engine().Textures().Bytes()}};
   frameMs_.clear();
   return answer;
 }

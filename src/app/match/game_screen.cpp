@@ -247,6 +247,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
 
 // The table's surface in the chosen table theme, which may first have to be fetched.
 engine::Task<> GameScreen::DressTable() {
+  // A table theme that could not be had before is asked for once more, for this match.
+  themes_.Tables().AskAgain();
   co_await themes_.Tables().ChangeTable();
   auto& felt = parts_->scene->felt;
   felt.sprite = board::TiledTableFrame(themes_.Tables().TableMaterial(), felt.GetNode().Size());

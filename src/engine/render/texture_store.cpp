@@ -71,6 +71,13 @@ int TextureStore::AddPage(Page page) {
   return PageCount() - 1;
 }
 
+size_t TextureStore::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& page : pages_)
+    for (const auto& level : page.levels) bytes += level.size();
+  return bytes;
+}
+
 void TextureStore::Write(int index, int x, int y, int width, int height, const uint8_t* rgba) {
   auto& page = GetPage(index);
   for (int row = 0; row < height; ++row) {

@@ -56,6 +56,8 @@ class TextureStore {
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   Page& GetPage(int index) { return pages_[static_cast<size_t>(index)]; }
+  // What the pages take in memory, every level counted; the texture array holds as much again.
+  size_t Bytes() const;
   // Incremented whenever a page is added or changed, so a renderer can tell it has work.
   uint64_t Version() const { return version_; }
 
