@@ -81,7 +81,7 @@ TEST(WheelPrizesTest, AListStandsOnlyWithOnePayingPrizeForEachSlice) {
   nine.push_back({"coins", 1, 1});
   for (const auto& bad : {seven, nine, std::vector<WheelPrize>{}, with(2, {"diamonds", 5, 3}), with(0, {"exp", 5, 3}),
                           with(3, {"coins", 0, 3}), with(4, {"hints", -2, 3}), with(5, {"coins", 10, 0}),
-                          with(7, {"lucky_spin", 1, -1})}) {
+                          with(7, {"lucky_spin", 1, -1}), with(6, {"coins", 10, 2000000000})}) {
     EXPECT_NE(WheelPrizesProblem(bad), std::nullopt);
   }
   EXPECT_EQ(WheelPrizesProblem(with(1, {"lucky_spin", 1, 2})), std::nullopt) << "a spin may win a spin";

@@ -126,12 +126,13 @@ engine::Task<> UI_LuckySpinPopup::OpenNoAdsSoon() {
 void UI_LuckySpinPopup::StartSpin() {
   auto slice = services_.luckySpin.Spin();
   if (!slice) return;
+  // Counted from a whole turn, so that a wheel left on a prize starts its next spin from there; set
+  // before the spin, so that the jump back ticks nothing.
+  const float from = std::fmod(rotation_, 360.0f);
+  SetRotation(from);
   spinning_ = true;
   services_.inputBlocked.AddProcess(kSpinProcess);
   Refresh();
-  // Counted from a whole turn, so that a wheel left on a prize starts its next spin from there.
-  const float from = std::fmod(rotation_, 360.0f);
-  SetRotation(from);
   engine::tween::Float(*this, from, SpinTarget(from, *slice), kSpinSeconds, [this](float r) { SetRotation(r); })
       .SetEase(engine::Ease::OutQuart)
       .OnComplete([this] { Stopped(); });

@@ -34,13 +34,16 @@ const std::vector<WheelPrize>& DefaultWheelPrizes() {
   return prizes;
 }
 
+constexpr int kMaxWeight = 1'000'000;
+
 std::optional<std::string> WheelPrizesProblem(const std::vector<WheelPrize>& prizes) {
   if (prizes.size() != kWheelSlices) return fmt::format("{} prizes for {} slices", prizes.size(), kWheelSlices);
   for (size_t i = 0; i < prizes.size(); ++i) {
     const auto& prize = prizes[i];
     if (!PaysSomething(prize.resource)) return fmt::format("prize {} pays unknown \"{}\"", i, prize.resource);
     if (prize.amount <= 0) return fmt::format("prize {} pays {}", i, prize.amount);
-    if (prize.weight <= 0) return fmt::format("prize {} has weight {}", i, prize.weight);
+    // Eight of the largest weights still add up within an int.
+    if (prize.weight <= 0 || prize.weight > kMaxWeight) return fmt::format("prize {} has weight {}", i, prize.weight);
   }
   return std::nullopt;
 }
