@@ -9,6 +9,8 @@ void UI_IAPPack_ResourceAmount::Awake() {
 }
 
 void UI_IAPPack_ResourceAmount::OnEnable() {
+  // The screen's root may have come after this widget was built; it is looked for again.
+  if (!_uiBehaviour.Get()) Awake();
   UpdateView();
   if (auto* behaviour = _uiBehaviour.Get()) opened_ = behaviour->onOpen.Subscribe([this] { UpdateView(); });
 }
