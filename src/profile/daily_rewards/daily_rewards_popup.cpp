@@ -121,12 +121,13 @@ void UI_DailyRewardsPopup::SetCard(DailyRewardCard& card, DailyRewardGiftStatus 
   tweens.Kill(card.node);
   auto gift = GiftOf(day);
   card.amount.SetText(gift ? fmt::format("+{}", gift->amount) : std::string());
-  if (gift) card.icon.sprite = services_.profileHandler.GetRewardIcon(gift->reward);
+  if (gift) card.icon.sprite = card.badge.sprite = services_.profileHandler.GetRewardIcon(gift->reward);
   const bool collected = status == DailyRewardGiftStatus::COLLECTED;
   const bool today = status == DailyRewardGiftStatus::ACTIVE;
   Show(card.box.GetNode(), !collected);
   Show(card.lid.GetNode(), !collected);
   Show(card.icon.GetNode(), collected);
+  Show(card.badge.GetNode(), !collected && gift.has_value());
   Show(card.check.GetNode(), collected);
   // A collected day keeps its gift's picture and its check mark; its amount has been paid.
   Show(card.amount.GetNode(), !collected);
@@ -165,6 +166,7 @@ void UI_DailyRewardsPopup::OpenToday() {
   // The card's box leaves it for the stage over the fader, and comes to the middle.
   Show(card.box.GetNode(), false);
   Show(card.lid.GetNode(), false);
+  Show(card.badge.GetNode(), false);
   auto& box = layout_.openingBox;
   box.SetAnchoredPosition(DayCardPosition(lastBonus_, RightToLeft()));
   box.SetLocalScale(1);

@@ -40,14 +40,17 @@ DailyRewardCard AddDayCard(widgets::Kit& kit, engine::Node& parent, int day) {
   auto& lid = widgets::Picture(node, "lid", art::rewards::gift_lid,
                                Place::Centre(boxAt + glm::vec2(0, boxSize * 0.3f), {boxSize, boxSize * 0.6f}));
   auto& icon = widgets::Picture(node, "icon", art::ui::coin, Place::Centre(boxAt, glm::vec2(boxSize * 0.8f)));
+  auto& badge =
+      widgets::Picture(node, "badge", art::ui::coin,
+                       Place::Centre(boxAt + glm::vec2(boxSize * 0.42f, -boxSize * 0.3f), glm::vec2(boxSize * 0.4f)));
   const Place amountAt = last ? Place::Centre({150, -10}, {420, 90}) : Place::At({0.5f, 0}, {0, 20}, {size.x - 20, 64});
   auto& amount = widgets::Literal(kit, node, "amount", "", amountAt,
                                   {.type = last ? widgets::Type::Large : widgets::Type::Heading,
                                    .color = palette::kWhite,
                                    .lip = palette::kNavyDeep});
   auto& check = widgets::Picture(node, "check", art::ui::icon_check, Place::At({1, 0.5f}, {-4, 20}, {72, 72}));
-  for (auto* image : {&box, &lid, &icon, &check}) image->raycastTarget = false;
-  return {node, button, background, title, box, lid, icon, amount, check};
+  for (auto* image : {&box, &lid, &icon, &badge, &check}) image->raycastTarget = false;
+  return {node, button, background, title, box, lid, icon, badge, amount, check};
 }
 
 }  // namespace

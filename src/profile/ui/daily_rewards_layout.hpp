@@ -23,6 +23,8 @@ struct DailyRewardCard {
   engine::Image& box;
   engine::Image& lid;
   engine::Image& icon;
+  // The gift's picture, small on the box's corner while it is still closed.
+  engine::Image& badge;
   engine::Label& amount;
   engine::Image& check;
 };
