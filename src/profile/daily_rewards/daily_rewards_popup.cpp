@@ -7,6 +7,7 @@
 #include "foundation/localization/localizer.hpp"
 #include "foundation/ui/ui_transition.hpp"
 #include "profile/daily_rewards/daily_streak.hpp"
+#include "profile/ui/reward_items.hpp"
 #include "widgets/palette.hpp"
 
 namespace profile {
@@ -348,21 +349,10 @@ void UI_DailyRewardsPopup::Credit(const std::vector<foundation::RewardConfig>& r
 }
 
 Flights UI_DailyRewardsPopup::FlightsTo(const std::vector<foundation::RewardConfig>& rewards) {
-  auto& bar = services_.resourcesPanel;
+  // Every gift of the day flies from the opened box's gift.
   auto& audio = services_.audioController;
-  Flights flights{.parent = &GetNode()};
-  const glm::vec3 start = layout_.giftIcon.GetNode().WorldPosition();
-  for (const auto& reward : rewards) {
-    auto* target = bar.GetPanel(reward.reward);
-    auto* counter = bar.GetPanelCounter(reward.reward);
-    flights.starts.push_back(start);
-    flights.targets.push_back(target ? target->WorldPosition() : start + glm::vec3(0, 1, 0));
-    flights.callbacks.emplace_back([counter, &audio] {
-      if (counter) counter->UpdateWithAnim();
-      audio.PlayCoins();
-    });
-  }
-  return flights;
+  const std::vector<glm::vec3> starts(rewards.size(), layout_.giftIcon.GetNode().WorldPosition());
+  return FlightsToBar(GetNode(), services_.resourcesPanel, rewards, starts, [&audio] { audio.PlayCoins(); });
 }
 
 void UI_DailyRewardsPopup::Later(double seconds, std::function<void()> step) {

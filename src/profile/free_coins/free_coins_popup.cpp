@@ -74,23 +74,9 @@ engine::Task<> UI_FreeCoinsPopup::Collect(bool doubleReward) {
 }
 
 Flights UI_FreeCoinsPopup::FlightsTo(const std::vector<foundation::RewardConfig>& rewards) {
-  auto& bar = services_.resourcesPanel;
-  auto items = RewardItems(layout_.rewardsParent);
   auto& audio = services_.audioController;
-  Flights flights{.parent = &GetNode()};
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    glm::vec3 start = i < items.size() ? items[i]->WorldPosition() : glm::vec3(0);
-    auto* target = bar.GetPanel(rewards[i].reward);
-    auto* counter = bar.GetPanelCounter(rewards[i].reward);
-    // A reward with no counter in the bar is still credited; its icon rises where it stands.
-    flights.starts.push_back(start);
-    flights.targets.push_back(target ? target->WorldPosition() : start + glm::vec3(0, 1, 0));
-    flights.callbacks.emplace_back([counter, &audio] {
-      if (counter) counter->UpdateWithAnim();
-      audio.PlayCoins();
-    });
-  }
-  return flights;
+  return FlightsToBar(GetNode(), services_.resourcesPanel, rewards, RewardItemPositions(layout_.rewardsParent),
+                      [&audio] { audio.PlayCoins(); });
 }
 
 void UI_FreeCoinsCollectButton::OnButtonClick() {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "foundation/localization/localizer.hpp"
 #include "foundation/ui/ui_transition.hpp"
+#include "profile/ui/reward_items.hpp"
 #include "widgets/art.hpp"
 #include "widgets/buttons.hpp"
 
@@ -232,22 +233,9 @@ engine::Task<> UI_LuckySpinRewardHandler::Collect(bool doubleReward) {
 }
 
 Flights UI_LuckySpinRewardHandler::FlightsTo(const std::vector<foundation::RewardConfig>& rewards) {
-  auto& bar = services_.resourcesPanel;
-  auto items = RewardItems(layout_.rewardsParent);
   auto& audio = services_.audio;
-  Flights flights{.parent = &GetNode()};
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    glm::vec3 start = i < items.size() ? items[i]->WorldPosition() : glm::vec3(0);
-    auto* target = bar.GetPanel(rewards[i].reward);
-    auto* counter = bar.GetPanelCounter(rewards[i].reward);
-    flights.starts.push_back(start);
-    flights.targets.push_back(target ? target->WorldPosition() : start + glm::vec3(0, 1, 0));
-    flights.callbacks.emplace_back([counter, &audio] {
-      if (counter) counter->UpdateWithAnim();
-      audio.PlayCoins();
-    });
-  }
-  return flights;
+  return FlightsToBar(GetNode(), services_.resourcesPanel, rewards, RewardItemPositions(layout_.rewardsParent),
+                      [&audio] { audio.PlayCoins(); });
 }
 
 UI_LuckySpinPopup& BuildLuckySpinPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

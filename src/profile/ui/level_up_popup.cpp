@@ -130,21 +130,7 @@ engine::Task<> UI_LevelUpPopup::Collect(bool doubleReward) {
 }
 
 Flights UI_LevelUpPopup::FlightsTo(const std::vector<foundation::RewardConfig>& rewards) {
-  auto& bar = services_.resourcesPanel;
-  auto items = RewardItems(layout_.rewardsParent);
-  Flights flights{.parent = &GetNode()};
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    glm::vec3 start = i < items.size() ? items[i]->WorldPosition() : glm::vec3(0);
-    auto* target = bar.GetPanel(rewards[i].reward);
-    auto* counter = bar.GetPanelCounter(rewards[i].reward);
-    // A reward with no counter in the bar is still credited; its icon rises where it stands.
-    flights.starts.push_back(start);
-    flights.targets.push_back(target ? target->WorldPosition() : start + glm::vec3(0, 1, 0));
-    flights.callbacks.emplace_back([counter] {
-      if (counter) counter->UpdateWithAnim();
-    });
-  }
-  return flights;
+  return FlightsToBar(GetNode(), services_.resourcesPanel, rewards, RewardItemPositions(layout_.rewardsParent));
 }
 
 UI_LevelUpPopup& BuildLevelUpPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

@@ -1,5 +1,8 @@
 #include "profile/ui/reward_items.hpp"
 
+#include "profile/profile_handler.hpp"
+#include "profile/ui/resources_top_panel.hpp"
+
 #include <fmt/format.h>
 
 #include "engine/ui/layout.hpp"
@@ -38,6 +41,30 @@ std::vector<engine::Node*> RewardItems(engine::Node& parent) {
     if (!parent.Child(i).Destroyed()) items.push_back(&parent.Child(i));
   }
   return items;
+}
+
+Flights FlightsToBar(engine::Node& parent, UI_ResourcesTopPanel& bar,
+                     const std::vector<foundation::RewardConfig>& rewards, const std::vector<glm::vec3>& starts,
+                     std::function<void()> landed) {
+  Flights flights{.parent = &parent};
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const glm::vec3 start = i < starts.size() ? starts[i] : glm::vec3(0);
+    auto* target = bar.GetPanel(rewards[i].reward);
+    auto* counter = bar.GetPanelCounter(rewards[i].reward);
+    flights.starts.push_back(start);
+    flights.targets.push_back(target ? target->WorldPosition() : start + glm::vec3(0, 1, 0));
+    flights.callbacks.emplace_back([counter, landed] {
+      if (counter) counter->UpdateWithAnim();
+      if (landed) landed();
+    });
+  }
+  return flights;
+}
+
+std::vector<glm::vec3> RewardItemPositions(engine::Node& parent) {
+  std::vector<glm::vec3> positions;
+  for (auto* item : RewardItems(parent)) positions.push_back(item->WorldPosition());
+  return positions;
 }
 
 engine::Node* FindRewardItem(engine::Node& parent, std::string_view name) {

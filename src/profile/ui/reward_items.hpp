@@ -2,6 +2,7 @@
 // reward, so that a flight can start from it. Child 0 is the icon, child 1 the amount.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace profile {
 
 class ProfileHandler;
+class UI_ResourcesTopPanel;
+struct Flights;
 
 inline constexpr glm::vec2 kRewardItemSize{190, 190};
 
@@ -42,6 +45,15 @@ void ArrangeCollectButtons(engine::Node& collect, float bottom, bool doubledShow
 
 // The items still standing under `parent`, in order.
 std::vector<engine::Node*> RewardItems(engine::Node& parent);
+
+// The flights of `rewards` into `parent`, the n-th from `starts[n]` (the origin when there is none) to
+// its counter in the top bar, which counts up as it lands; then `landed` runs. A reward with no
+// counter in the bar is still credited; its icon rises where it stands.
+Flights FlightsToBar(engine::Node& parent, UI_ResourcesTopPanel& bar,
+                     const std::vector<foundation::RewardConfig>& rewards, const std::vector<glm::vec3>& starts,
+                     std::function<void()> landed = {});
+// Where each item still standing under `parent` is, in order: the starts of their flights.
+std::vector<glm::vec3> RewardItemPositions(engine::Node& parent);
 
 // The item of that name still standing under `parent`, if any.
 engine::Node* FindRewardItem(engine::Node& parent, std::string_view name);
