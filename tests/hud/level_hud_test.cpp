@@ -17,6 +17,8 @@
 #include "hud/level_ui_controller.hpp"
 #include "opponents/ai_logic.hpp"
 
+#include "gl_context.hpp"
+
 namespace hud {
 namespace {
 
@@ -68,7 +70,7 @@ class LevelHudTest : public engine::testing::EngineTest {
   }
 
   void Shot(const std::string& name) {
-    if (!EnsureGl()) GTEST_SKIP() << "no GL context";
+    if (!testing_support::EnsureHiddenGlContext()) GTEST_SKIP() << "no GL context";
     engine::Renderer renderer;
     renderer.SetTarget(engine::Renderer::Target::Offscreen, glm::ivec2(metrics.pixels));
     engine::FrameRenderer frame(renderer);
@@ -78,19 +80,6 @@ class LevelHudTest : public engine::testing::EngineTest {
     ASSERT_TRUE(renderer.SavePng("hud_shots/" + name + ".png"));
     auto pixels = renderer.ReadPixels();
     EXPECT_FALSE(pixels.empty());
-  }
-
-  static bool EnsureGl() {
-    static SDL_Window* window = nullptr;
-    if (window) return true;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window = SDL_CreateWindow("hud", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    return window && SDL_GL_CreateContext(window);
   }
 
   bool atlas = engine::LoadAtlas(engine.Textures(), engine::AssetFolder() + "art/") >= 0;

@@ -25,6 +25,8 @@
 #include "platform/http_client.hpp"
 #include "widgets/panels.hpp"
 
+#include "gl_context.hpp"
+
 namespace hud {
 namespace {
 
@@ -48,19 +50,6 @@ class NoMatch : public GameplayHooks {
 
 class TableLookTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<int> {
  protected:
-  static bool EnsureGl() {
-    static SDL_Window* window = nullptr;
-    if (window) return true;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window = SDL_CreateWindow("tables", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    return window && SDL_GL_CreateContext(window);
-  }
-
   void Settle() {
     Frames(10);
     layouts.Run(Root());
@@ -125,7 +114,7 @@ class TableLookTest : public engine::testing::EngineTest, public ::testing::With
 };
 
 TEST_P(TableLookTest, TheHudAndEveryTileThemeOverTheTable) {
-  if (!EnsureGl()) GTEST_SKIP() << "no GL context";
+  if (!testing_support::EnsureHiddenGlContext()) GTEST_SKIP() << "no GL context";
   ASSERT_TRUE(atlas);
   const int theme = GetParam();
   tableId.SetValue(theme);

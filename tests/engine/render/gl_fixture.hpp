@@ -14,26 +14,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
+#include "gl_context.hpp"
 
 namespace engine::testing {
 
 class GlTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (window_) return;
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window_ = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-  }
-  // The window and context stay until the program ends: unloading the GL driver early would hide
-  // its own allocations from the leak checker's suppressions.
+  static void SetUpTestSuite() { ASSERT_TRUE(testing_support::EnsureHiddenGlContext()) << SDL_GetError(); }
 
   void SetUp() override {
     renderer = std::make_unique<Renderer>();
@@ -75,10 +62,6 @@ class GlTest : public ::testing::Test {
   MeshStore& meshes = engine.Meshes();
   std::unique_ptr<Renderer> renderer;
   std::vector<uint8_t> pixels;
-
- private:
-  static inline SDL_Window* window_ = nullptr;
-  static inline SDL_GLContext context_ = nullptr;
 };
 
 }  // namespace engine::testing
