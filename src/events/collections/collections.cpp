@@ -13,7 +13,14 @@ Collections::Collections(foundation::VariableRegistry& registry, foundation::Rem
       unlockedTiles(registry, Named("collection_unlocked_tiles"), "domino_01", tiles),
       unlockedThemes(registry, Named("collection_unlocked_themes"), "background_01", themes),
       unlockMethods(MakeUnlockMethods(coins, gamesCount)),
-      gamesCount(gamesCount) {}
+      gamesCount(gamesCount) {
+  EpicRaces().SetItemSetPairs({{&tiles, &unlockedTiles}, {&themes, &unlockedThemes}});
+}
+
+CollectionEpicRacesUnlockMethod& Collections::EpicRaces() const {
+  return *static_cast<CollectionEpicRacesUnlockMethod*>(
+      unlockMethods.GetTemplate({.name = {}, .unlockMethod = CollectionEpicRacesUnlockMethod::kName}));
+}
 
 bool Collections::IsUnlocked(const CollectionUnlockedItemsSet& set, const CollectionItem& item) const {
   if (set.IsUnlocked(item.name)) return true;

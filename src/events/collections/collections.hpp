@@ -19,6 +19,8 @@ class Collections {
 
   // Whether the item shows unlocked now: recorded as unlocked, or granted by a rule that holds.
   bool IsUnlocked(const CollectionUnlockedItemsSet& set, const CollectionItem& item) const;
+  // The rule that a won race unlocks an item by.
+  CollectionEpicRacesUnlockMethod& EpicRaces() const;
   // The items a match played can grant, for the profile's after-match check.
   std::vector<profile::CollectibleRule> Rules(const CollectionItemSet& set) const;
 

@@ -6,9 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "events/collections/collection_records.hpp"
+#include "events/races/epic_race_data.hpp"
 #include "foundation/remote/resource.hpp"
 
 namespace events {
@@ -47,12 +50,30 @@ class CollectionLevelUnlockMethod : public CollectionUnlockMethod {
   const foundation::IntVariable& currentLevel_;
 };
 
-// Items won in races. Until races are run no tap unlocks one.
+// A collection with the player's progress in it.
+struct CollectionItemSetPair {
+  CollectionItemSet* itemSet = nullptr;
+  CollectionUnlockedItemsSet* unlockedItemSet = nullptr;
+
+  // The race items of the collection that the player has not won yet, in record order.
+  std::vector<const CollectionItem*> LockedItems() const;
+  int LockedItemCount() const { return int(LockedItems().size()); }
+};
+
+// Items won in races: no tap unlocks one, a won race does.
 class CollectionEpicRacesUnlockMethod : public CollectionUnlockMethod {
  public:
   static constexpr const char* kName = "epic_races";
   bool RequiresInput() const override { return true; }
   bool CanUnlock(const CollectionItem&) override { return false; }
+
+  void SetItemSetPairs(std::vector<CollectionItemSetPair> pairs) { itemSetPairs_ = std::move(pairs); }
+  // On a won race, one locked race item of a collection that has one, each chosen at random by the
+  // race's number, so the same race always gives the same item. The id unlocked, if any.
+  std::optional<std::string> OnEpicRacePopup(const EpicRacePopupData& data, int raceNumber);
+
+ private:
+  std::vector<CollectionItemSetPair> itemSetPairs_;
 };
 
 class CollectionUnlockMethodList {
