@@ -135,6 +135,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                                         scene_->progress->GetFreeCoins());
   scene_->shop->AddHomeButtons(scene_->home->Layout());
   scene_->progress->GetLuckySpin().AddHomeButton(scene_->home->Layout());
+  scene_->progress->GetRaces().AddHomeEntry(scene_->home->Layout());
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });

@@ -37,7 +37,8 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                              {.profileHandler = profile.Handler(),
                                               .resourcesPanel = *topPanel_,
                                               .audioController = services.Audio(),
-                                              .localizer = &services.Localizer()});
+                                              .localizer = &services.Localizer(),
+                                              .unlocks = {.epicRace = EpicRaceLevelUp(services)}});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
   const auto& layout = levelUp.Layout();
   // The card has no room under the doubled collect: the collect stands clear below it.
@@ -51,6 +52,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
   luckySpin_ = std::make_unique<LuckySpinScreens>(kit, services, canvas, *topPanel_);
   BuildWin(kit, canvas, std::move(showInterstitial));
   BuildReview(kit, canvas);
+  races_ = std::make_unique<EpicRaces>(kit, services, canvas, *topPanel_, epicRaceIncrementScore_);
 }
 
 void ProgressScreens::BuildWin(widgets::Kit& kit, engine::Node& canvas, Interstitial showInterstitial) {

@@ -9,6 +9,7 @@
 
 #include "app/free_coins.hpp"
 #include "app/lucky_spin.hpp"
+#include "app/races.hpp"
 #include "app/services.hpp"
 #include "profile/ui/resources_top_panel.hpp"
 #include "shell/review/review_service.hpp"
@@ -27,6 +28,7 @@ class ProgressScreens {
   shell::GameManager& Manager() { return *manager_; }
   FreeCoins& GetFreeCoins() { return *freeCoins_; }
   LuckySpinScreens& GetLuckySpin() { return *luckySpin_; }
+  EpicRaces& GetRaces() { return *races_; }
   // Whether the game stands where a review is worth asking for; the match screen tells it.
   void SetReviewMoment(std::function<bool()> moment) { *reviewMoment_ = std::move(moment); }
 
@@ -39,6 +41,7 @@ class ProgressScreens {
   std::unique_ptr<shell::GameManager> manager_;
   std::unique_ptr<FreeCoins> freeCoins_;
   std::unique_ptr<LuckySpinScreens> luckySpin_;
+  std::unique_ptr<EpicRaces> races_;
   foundation::SimpleEvent epicRaceIncrementScore_;
   // The service lives on the bus, which outlives the screens; it shares only this with them.
   std::shared_ptr<std::function<bool()>> reviewMoment_ = std::make_shared<std::function<bool()>>();

@@ -17,6 +17,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "events/collections/collections.hpp"
+#include "events/races/epic_race_variables.hpp"
 #include "events/trophies/trophies_system.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
@@ -113,6 +114,11 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The epic race: its screen, its lap and result popup, and the screen's tutorial.
+  foundation::UIState epicRace{"epic_race"};
+  foundation::UIStatePopup epicRacePopup{"epic_race_popup"};
+  foundation::UIStatePopup epicRaceTutorial{"epic_race_tutorial"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -121,7 +127,8 @@ struct UIStates {
             &dailyRewards,
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
-            &collections, &collectionPreview, &collectibleUnlock};
+            &collections, &collectionPreview, &collectibleUnlock,
+            &epicRace, &epicRacePopup, &epicRaceTutorial};
     // clang-format on
   }
 };
@@ -193,6 +200,7 @@ class Services {
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
   events::TrophiesSystem& Trophies() { return *trophies_; }
+  events::EpicRaceVariables& EpicRace() { return *epicRace_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
@@ -238,6 +246,7 @@ class Services {
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
   std::unique_ptr<events::TrophiesSystem> trophies_;
+  std::unique_ptr<events::EpicRaceVariables> epicRace_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

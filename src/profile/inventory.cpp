@@ -34,6 +34,13 @@ Inventory::Inventory(foundation::VariableRegistry& registry, foundation::RemoteC
   extraTime_ = std::make_unique<foundation::Resource_SoftCurrency>(registry, Stored("extra_time"), ItemOf("extra_time"),
                                                                    reporting, *extraTimePrice_.start, *coins_,
                                                                    *extraTimePrice_.cost);
+  raceTicketsPrice_.start =
+      std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored("epic_race_tickets_start"));
+  raceTicketsPrice_.cost =
+      std::make_unique<foundation::IntVariable_Configurable>(registry, remote, Stored("epic_race_tickets_price"));
+  raceTickets_ = std::make_unique<foundation::Resource_SoftCurrency>(
+      registry, Stored("epic_race_tickets"), ItemOf("epic_race_tickets"), reporting, *raceTicketsPrice_.start, *coins_,
+      *raceTicketsPrice_.cost);
 }
 
 foundation::Resource* Inventory::ByName(std::string_view name) {
@@ -41,6 +48,7 @@ foundation::Resource* Inventory::ByName(std::string_view name) {
   for (size_t i = 0; i < kStocks; ++i) {
     if (kStockNames[i] == name) return stocks_[i].get();
   }
+  if (name == "epic_race_tickets") return raceTickets_.get();
   return nullptr;
 }
 
@@ -48,6 +56,7 @@ void Inventory::StorageLoaded() {
   coins_->StorageLoaded();
   for (auto& stock : stocks_) stock->StorageLoaded();
   extraTime_->StorageLoaded();
+  raceTickets_->StorageLoaded();
 }
 
 }  // namespace profile

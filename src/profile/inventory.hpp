@@ -29,6 +29,8 @@ class Inventory {
   const foundation::Resource_SoftCurrency& Get(Stock stock) const { return *stocks_[static_cast<size_t>(stock)]; }
   // The stock of extra time, which the time-out popup sells; no reward credits it.
   foundation::Resource_SoftCurrency& ExtraTime() { return *extraTime_; }
+  // The epic race's entry tickets, credited by the shop's ticket pack and spent at a race's start.
+  foundation::Resource_SoftCurrency& RaceTickets() { return *raceTickets_; }
   // The resource that a reward name credits, or none.
   foundation::Resource* ByName(std::string_view name);
 
@@ -45,6 +47,8 @@ class Inventory {
   std::array<std::unique_ptr<foundation::Resource_SoftCurrency>, kStocks> stocks_;
   Costed extraTimePrice_;
   std::unique_ptr<foundation::Resource_SoftCurrency> extraTime_;
+  Costed raceTicketsPrice_;
+  std::unique_ptr<foundation::Resource_SoftCurrency> raceTickets_;
 };
 
 }  // namespace profile

@@ -198,6 +198,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
   auto& root = layout.root;
   auto features = progress_.GetFreeCoins().SummaryFeatures();
   features.bonusScore = &parts_->offers->BuildBonusScore(kit_, layout);
+  features.epicRace = &progress_.GetRaces().Summary();
+  features.epicRaceIndicator = progress_.GetRaces().Indicator();
   DoubleCollect doubleCollect{layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(), kCollectBottom, {}};
   auto& ui = root.Add<hud::DominoesSummaryUI>(
       kit_, std::move(layout),
@@ -225,7 +227,7 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,
-          // The leagues, the races and the tournaments come later.
+          // The leagues and the tournaments come later.
           .features = std::move(features),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
                       .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },

@@ -1,0 +1,220 @@
+#include "app/races.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/scene/component.hpp"
+#include "events/races/race_popup.hpp"
+#include "events/races/race_screen.hpp"
+#include "widgets/art.hpp"
+#include "widgets/buttons.hpp"
+#include "widgets/type.hpp"
+
+namespace app {
+namespace {
+constexpr const char* kSource = "game";
+constexpr const char* kTicketSource = "start_epic_race";
+constexpr const char* kPlacement = "start_epic_race";
+// The race screen under the shell's popups; its popup over them, under the level-up popup and the
+// top bar that its rewards fly to.
+constexpr int kScreenOrder = 12;
+constexpr int kPopupOrder = 33;
+// The clock moves the race on twice a second: its countdowns show whole seconds.
+constexpr float kTickSeconds = 0.5f;
+
+// Moves the race on with the wall clock while the app runs.
+class RaceTicker : public engine::Component {
+ public:
+  explicit RaceTicker(events::EpicRacesSystem& race) : race_(race) {}
+  void Update(float deltaSeconds) override {
+    sinceTick_ += deltaSeconds;
+    if (sinceTick_ < kTickSeconds) return;
+    sinceTick_ = 0;
+    race_.Update();
+  }
+
+ private:
+  events::EpicRacesSystem& race_;
+  float sinceTick_ = kTickSeconds;
+};
+
+std::vector<std::string> OpponentNames() {
+  std::ifstream file(engine::AssetFolder() + "data/opponents.json");
+  try {
+    return nlohmann::json::parse(file).at("names").get<std::vector<std::string>>();
+  } catch (const std::exception& error) {
+    engine::log::Error("EpicRace", "The opponents' names are unreadable: {}", error.what());
+    return {"Amara", "Chidi", "Kwame", "Zanele"};
+  }
+}
+
+// Four different names and portraits, drawn from the race's seed.
+std::vector<events::PlayerInfo> DrawOpponents(const std::vector<std::string>& names, uint32_t seed) {
+  engine::Random random(seed);
+  std::vector<int> order(names.size());
+  for (int i = 0; i < int(order.size()); ++i) order[i] = i;
+  random.Shuffle(order);
+  std::vector<int> photos{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  random.Shuffle(photos);
+  std::vector<events::PlayerInfo> players;
+  for (int i = 0; i < 4; ++i) {
+    players.push_back({names[size_t(order[size_t(i) % order.size()])], std::to_string(photos[size_t(i)])});
+  }
+  return players;
+}
+}  // namespace
+
+// The summary's view of the race: switched on, unlocked, with players, and fed by the match's points.
+class EpicRaces::RaceSummary : public hud::SummaryEpicRace {
+ public:
+  RaceSummary(events::EpicRacesSystem& race, Services& services) : race_(race), services_(services) {}
+  bool IsRunning() const override {
+    return race_.IsActive() && race_.IsUnlocked() && !race_.Data().playersScores.empty();
+  }
+  bool InProgress() const override { return race_.InProgress(); }
+  bool ScreenOpened() const override { return race_.Data().epicRaceScreenOpened; }
+  foundation::EpicRaceReward Divisors() const override { return services_.Records().epicRaceReward.Value(); }
+  void IncrementPlayerScore(int nodes) override { race_.IncrementPlayerScore(0, nodes, kSource, false); }
+
+ private:
+  events::EpicRacesSystem& race_;
+  Services& services_;
+};
+
+EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas,
+                     profile::UI_ResourcesTopPanel& topPanel, foundation::SimpleEvent& incrementScore)
+    : kit_(kit), services_(services) {
+  auto& variables = services.EpicRace();
+  auto& profile = services.Profile();
+  auto names = OpponentNames();
+  system_ = std::make_unique<events::EpicRacesSystem>(events::EpicRacesSystem::Parts{
+      .variables = variables,
+      .trophies = services.Trophies(),
+      .clock = services.WallClock(),
+      .level = [&profile] { return profile.Handler().Level(); },
+      .opponents = [names](uint32_t seed) { return DrawOpponents(names, seed); },
+      .newSeed = [&services] { return uint32_t(services.GetEngine().GetRandom().Range(1, 1 << 30)); }});
+  shouldIncrement_ = std::make_unique<events::EpicRaceShouldIncrementScoreCondition>(*system_);
+  summary_ = std::make_unique<RaceSummary>(*system_, services);
+  // A won match is one node more, while the player races.
+  subscriptions_ += incrementScore.Subscribe([this] {
+    if (shouldIncrement_->IsValid()) system_->IncrementPlayerScore(0, 1, kSource, false);
+  });
+  // A won race unlocks a theme, in the frame that queues its popup.
+  subscriptions_ += system_->popupQueued.Subscribe([this, &services](const events::EpicRacePopupData& popup) {
+    if (auto id = services.Collections().EpicRaces().OnEpicRacePopup(popup, system_->Data().raceNumber)) {
+      engine::log::Info("EpicRace", "The race won {}", *id);
+    }
+  });
+  BuildTicker(canvas);
+  screen_ = &events::BuildEpicRaceScreen(
+      kit, canvas, services.ui, services.states.epicRace,
+      {.race = *system_,
+       .variables = variables,
+       .localizer = services.Localizer(),
+       .timeTexts = services.TimeTexts(),
+       .audio = services.Audio(),
+       .tutorialState = services.states.epicRaceTutorial,
+       .playerPhoto = [&profile]() -> const engine::SpriteFrame& { return profile.Photo().Sprite(); },
+       .play = [&services] { services.nextMatchEvent.Invoke(); },
+       .back = [&services] { services.ui.OnBack_Screen(); }});
+  screen_->GetNode().SetSortingOrder(kScreenOrder);
+  popup_ = &events::BuildEpicRacePopup(kit, canvas, services.ui, services.states.epicRacePopup,
+                                       {.race = *system_,
+                                        .profileHandler = profile.Handler(),
+                                        .resourcesPanel = topPanel,
+                                        .audio = services.Audio(),
+                                        .localizer = services.Localizer(),
+                                        .zentrove = services.zentrove});
+  popup_->GetNode().SetSortingOrder(kPopupOrder);
+  subscriptions_ += services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase&, bool) { ShowOwedPopup(); });
+  subscriptions_ += system_->popupQueued.Subscribe([this](const events::EpicRacePopupData&) { ShowOwedPopup(); });
+}
+
+EpicRaces::~EpicRaces() = default;
+
+hud::SummaryEpicRace& EpicRaces::Summary() { return *summary_; }
+
+void EpicRaces::BuildTicker(engine::Node& canvas) { canvas.AddChild("epic_race_clock").Add<RaceTicker>(*system_); }
+
+hud::SummaryIndicator EpicRaces::Indicator() {
+  return {&services_.EpicRace().showIndicator, [this] { return system_->IsActive(); }};
+}
+
+profile::LevelUpFeature EpicRaceLevelUp(Services& services) {
+  auto& variables = services.EpicRace();
+  return {&variables.active, &variables.unlockLevel, &variables.showIndicator};
+}
+
+events::PlayButtonRules EpicRaces::PlayRules() const {
+  auto& variables = services_.EpicRace();
+  return {.racesPlayed = variables.racesPlayed.Value(),
+          .screenOpened = system_->Data().epicRaceScreenOpened,
+          .adRequired = variables.adRequired.Value(),
+          .ticketCost = variables.ticketsCost.Value(),
+          .tickets = services_.Profile().GetInventory().RaceTickets().Value()};
+}
+
+void EpicRaces::Play() {
+  auto& services = services_;
+  // Below the unlock level, and while the race rests, the entry only shows what is coming.
+  if (!system_->IsUnlocked() || !(system_->InProgress() || system_->State() == events::EpicRaceState::Ended)) return;
+  services.EpicRace().showIndicator.SetValue(false);
+  const auto rules = PlayRules();
+  switch (events::DecidePlayPress(rules, int(system_->Data().players.size()), services.Reachability().hasInternet())) {
+    case events::PlayPress::NoInternet:
+      // Only a popup of the race's own gives way to the no-internet popup.
+      if (services.ui.CurrentState() == &services.states.epicRacePopup) services.ui.OnBack();
+      services.states.noConnection.Activate();
+      return;
+    case events::PlayPress::OpenShop:
+      services.states.shop.Activate();
+      return;
+    case events::PlayPress::SpendTickets:
+      if (services.Profile().GetInventory().RaceTickets().TrySpend(rules.Cost(), std::string(kTicketSource))) {
+        OpenRace();
+      }
+      return;
+    case events::PlayPress::WatchAd: {
+      auto& rewarded = services.GetAds().rewarded;
+      // The entry ad pays nothing the timers wait for: they run again as soon as it has paid.
+      rewarded.ShowRewardAd(kPlacement, [this, &rewarded] {
+        rewarded.ResumeTimers();
+        OpenRace();
+      });
+      return;
+    }
+    case events::PlayPress::Open:
+      OpenRace();
+      return;
+  }
+}
+
+void EpicRaces::OpenRace() {
+  system_->MarkScreenOpened();
+  services_.Trophies().TrophyType().SetValue(events::kEpicRaceTrophies);
+  services_.analytics.LogEvent("epic_race_screen_open", "from", std::string("home"));
+  services_.states.epicRace.Activate();
+}
+
+void EpicRaces::ShowOwedPopup() {
+  auto* current = services_.ui.CurrentState();
+  const bool here = current == &services_.states.epicRace || current == &services_.states.home;
+  if (!here || !system_->NextPopup() || !screen_->TokensSettled()) return;
+  services_.states.epicRacePopup.Activate();
+}
+
+void EpicRaces::AddHomeEntry(const shell::HomeLayout& home) {
+  events::AddEpicRaceHomeButton(kit_, home.content,
+                                {.race = *system_,
+                                 .variables = services_.EpicRace(),
+                                 .localizer = services_.Localizer(),
+                                 .timeTexts = services_.TimeTexts(),
+                                 .rules = [this] { return PlayRules(); },
+                                 .press = [this] { Play(); }});
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// The epic race as the app builds it: the race over the stored record, moved on by the clock and by
+// won matches (the summary's nodes and the game manager's win step), its trophies and the theme
+// item a won race unlocks; the race screen with its track, the race popup with its claim, the entry
+// on home with its play button and tutorials.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/services.hpp"
+#include "events/races/epic_races_system.hpp"
+#include "events/races/play_button_rules.hpp"
+#include "hud/summary/summary_features.hpp"
+#include "profile/ui/level_up_popup.hpp"
+#include "profile/ui/resources_top_panel.hpp"
+#include "shell/home/home_layout.hpp"
+#include "widgets/kit.hpp"
+
+namespace events {
+class UI_EpicRaceScreen;
+class UI_EpicRacePopup;
+}  // namespace events
+
+namespace app {
+
+// The level-up popup's banner of the race.
+profile::LevelUpFeature EpicRaceLevelUp(Services& services);
+
+class EpicRaces {
+ public:
+  EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas, profile::UI_ResourcesTopPanel& topPanel,
+            foundation::SimpleEvent& incrementScore);
+  ~EpicRaces();
+
+  events::EpicRacesSystem& System() { return *system_; }
+  // What the match's summary asks of the race, and its news flag.
+  hud::SummaryEpicRace& Summary();
+  hud::SummaryIndicator Indicator();
+  // The entry on home: the race's button with its countdown, cost and badge, and the tutorials.
+  void AddHomeEntry(const shell::HomeLayout& home);
+
+  // The play button's press: free, with tickets or with an ad, then the race screen.
+  void Play();
+  events::PlayButtonRules PlayRules() const;
+  // Opens the race popup when the race owes one and the race screen or home is up.
+  void ShowOwedPopup();
+
+ private:
+  class RaceSummary;
+  void OpenRace();
+  void BuildTicker(engine::Node& canvas);
+
+  widgets::Kit& kit_;
+  Services& services_;
+  std::unique_ptr<events::EpicRacesSystem> system_;
+  std::unique_ptr<events::EpicRaceShouldIncrementScoreCondition> shouldIncrement_;
+  std::unique_ptr<RaceSummary> summary_;
+  events::UI_EpicRaceScreen* screen_ = nullptr;
+  events::UI_EpicRacePopup* popup_ = nullptr;
+  engine::Subscriptions subscriptions_;
+};
+
+}  // namespace app

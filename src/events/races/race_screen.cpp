@@ -1,0 +1,501 @@
+#include "events/races/race_screen.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "art/sprites.hpp"
+#include "engine/tween/node_tweens.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "widgets/panels.hpp"
+#include "widgets/type.hpp"
+
+namespace events {
+namespace {
+using widgets::Place;
+namespace palette = widgets::palette;
+
+constexpr glm::vec2 kTop{0.5f, 1};
+constexpr glm::vec2 kBottom{0.5f, 0};
+constexpr glm::vec2 kTrackSize{1000, 860};
+// The path keeps this far inside the frame, so tokens on its edge stay on it.
+constexpr glm::vec2 kPathInset{150, 160};
+constexpr glm::vec2 kTokenSize{110, 130};
+constexpr glm::vec2 kRowSize{940, 96};
+constexpr float kRowStep = 102;
+constexpr int kDotsPerNode = 3;
+// The player's ring and row are gold; the opponents' white.
+constexpr engine::Color kTimerRed = engine::Color::Hex(0xe04240);
+
+const std::vector<EpicRaceTrackUiData> kLooks{
+    {"meadow", engine::Color::Hex(0x3f9e4d), engine::Color::Hex(0x2f7a3a), engine::Color::Hex(0x1f4a73),
+     engine::Color::Hex(0xfffaf0)},
+    {"desert", engine::Color::Hex(0xd99a4e), engine::Color::Hex(0xa8672b), engine::Color::Hex(0x7a3e16),
+     engine::Color::Hex(0xfffaf0)},
+    {"night", engine::Color::Hex(0x1f3f6e), engine::Color::Hex(0x122c47), engine::Color::Hex(0x7d4be0),
+     engine::Color::Hex(0xffe680)},
+};
+
+const engine::SpriteFrame& Portrait(int number) {
+  static const std::array<const engine::SpriteFrame*, 14> kPortraits{
+      &art::portraits::portrait_01, &art::portraits::portrait_02, &art::portraits::portrait_03,
+      &art::portraits::portrait_04, &art::portraits::portrait_05, &art::portraits::portrait_06,
+      &art::portraits::portrait_07, &art::portraits::portrait_08, &art::portraits::portrait_09,
+      &art::portraits::portrait_10, &art::portraits::portrait_11, &art::portraits::portrait_12,
+      &art::portraits::portrait_13, &art::portraits::portrait_14};
+  if (number < 1 || number > int(kPortraits.size())) return art::portraits::default_;
+  return *kPortraits[size_t(number - 1)];
+}
+
+TrackToken AddToken(widgets::Kit& kit, engine::Node& parent, int player) {
+  auto& node = widgets::Add(parent, "token_" + std::to_string(player), Place::Centre({0, 0}, kTokenSize));
+  auto& photo = widgets::Picture(node, "photo", art::portraits::default_, Place::Centre({0, 8}, {96, 96}));
+  auto& ring = widgets::Picture(node, "ring", art::races::token_ring, Place::Fill());
+  auto& badge = widgets::Picture(node, "badge", art::ui::badge_count, Place::At({1, 1}, {6, 6}, {48, 48}));
+  auto& rank = widgets::Literal(kit, badge.GetNode(), "rank", "1", Place::Fill(), {.type = widgets::Type::Small});
+  for (auto* image : {&photo, &ring, &badge}) image->raycastTarget = false;
+  return {node, photo, ring, rank};
+}
+
+LeaderboardRow AddRow(widgets::Kit& kit, engine::Node& parent, int index) {
+  auto& node = widgets::Add(parent, "row_" + std::to_string(index), Place::At(kTop, {0, -index * kRowStep}, kRowSize));
+  auto& holder = widgets::Picture(node, "holder", art::ui::row, Place::Fill());
+  auto& photo = widgets::Picture(node, "photo", art::portraits::default_, Place::At({0, 0.5f}, {24, 0}, {80, 80}));
+  auto& name = widgets::Literal(
+      kit, node, "name", "", Place::At({0, 0.5f}, {130, 0}, {520, 70}),
+      {.type = widgets::Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
+  auto& lap = widgets::Literal(kit, node, "lap", "", Place::At({1, 0.5f}, {-30, 0}, {240, 70}),
+                               {.type = widgets::Type::Heading, .color = palette::kInk});
+  return {node, holder, photo, name, lap};
+}
+}  // namespace
+
+const EpicRaceTrackUiData& TrackLook(const std::string& trackName) {
+  auto found = std::ranges::find(kLooks, trackName, &EpicRaceTrackUiData::trackName);
+  return found != kLooks.end() ? *found : kLooks.front();
+}
+
+std::string RaceTimeText(foundation::TimeTexts& texts, int64_t seconds) {
+  seconds = std::max<int64_t>(0, seconds);
+  return texts.GetLocalizedTime(2, int(seconds / 86400), int(seconds / 3600 % 24), int(seconds / 60 % 60),
+                                int(seconds % 60));
+}
+
+EpicRaceScreenLayout BuildEpicRaceScreenLayout(widgets::Kit& kit, engine::Node& canvas) {
+  auto& root = widgets::Add(canvas, "epic_race", Place::Fill());
+  auto& content = widgets::Add(root, "Content", Place::Fill());
+  auto& background = widgets::Fill(kit.textures, content, "background", palette::kFeltLight);
+  auto title = &widgets::Ribbon(kit, content, "epic_race_title", widgets::RibbonColor::Blue,
+                                Place::At(kTop, {0, -40}, {760, 150}));
+  (void)title;
+  auto back = widgets::MakeCloseButton(content, "continue", Place::At({1, 1}, {-30, -50}, {120, 120}), {});
+  auto& timerBackground =
+      widgets::Picture(content, "timer_pill", art::ui::pill, Place::At(kTop, {0, -200}, {380, 76}), palette::kNavy);
+  auto& timer = widgets::Literal(kit, timerBackground.GetNode(), "epic_race_timer", "", Place::Fill({60, 0, 20, 0}),
+                                 {.type = widgets::Type::Heading});
+  widgets::Picture(timerBackground.GetNode(), "clock", art::races::flag, Place::At({0, 0.5f}, {10, 0}, {56, 56}));
+  auto& lapText = widgets::Literal(kit, content, "epic_race_lap", "# 1", Place::At(kTop, {-380, -200}, {220, 76}),
+                                   {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  auto& rankText = widgets::Literal(kit, content, "epic_race_rank", " 1/5", Place::At(kTop, {380, -200}, {220, 76}),
+                                    {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  auto& description = widgets::Text(kit, content, "epic_race_description", "epic_race_description",
+                                    Place::At(kTop, {0, -262}, {900, 50}), {.type = widgets::Type::Caption});
+
+  auto& track = widgets::Add(content, "track", Place::At(kTop, {0, -310}, kTrackSize));
+  auto& frame = widgets::Picture(track, "frame", art::ui::panel, Place::Fill(), palette::kFeltDark);
+  frame.raycastTarget = false;
+  auto& trackPath = widgets::Add(track, "path", Place::Fill());
+  auto& tokens = widgets::Add(track, "tokens", Place::Fill());
+  std::vector<TrackToken> players;
+  for (int player = 0; player < kRacePlayers; ++player) players.push_back(AddToken(kit, tokens, player));
+
+  auto& board = widgets::Add(content, "leaderboard", Place::At(kTop, {0, -1190}, {kRowSize.x, kRowStep * 5}));
+  std::vector<LeaderboardRow> rows;
+  for (int i = 0; i < kRacePlayers; ++i) rows.push_back(AddRow(kit, board, i));
+
+  auto play = widgets::MakeButton(kit, content,
+                                  {.name = "epic_race_play",
+                                   .label = "epic_race_play",
+                                   .color = widgets::ButtonColor::Green,
+                                   .place = Place::At(kBottom, {0, 60}, {520, 150})});
+  auto& playLocked = widgets::Add(play.node, "locked", Place::Fill());
+  widgets::Picture(playLocked, "shade", art::ui::pill, Place::Fill(), palette::kShade);
+  widgets::Picture(playLocked, "lock", art::ui::icon_lock, Place::Centre({0, 6}, {80, 80}));
+  playLocked.SetActive(false);
+
+  auto& tutorialRoot = widgets::Add(root, "tutorial", Place::Fill());
+  widgets::Fill(kit.textures, tutorialRoot, "dim", palette::kDim).raycastTarget = true;
+  auto& card = widgets::Add(tutorialRoot, "card_root", Place::At(kBottom, {0, 200}, {900, 420}));
+  widgets::Card(card, "card", Place::Fill());
+  widgets::Text(kit, card, "epic_race_tutorial_text", "epic_race_tutorial_text", Place::At(kTop, {0, -40}, {800, 200}),
+                {.type = widgets::Type::Body, .color = palette::kInk, .wrap = true});
+  auto tutorialContinue = widgets::MakeButton(
+      kit, card, {.name = "continue", .label = "ok", .place = Place::At(kBottom, {0, 40}, {360, 130})});
+  tutorialRoot.SetActive(false);
+  return {root,
+          background,
+          frame,
+          track,
+          trackPath,
+          tokens,
+          std::move(players),
+          std::move(rows),
+          timerBackground,
+          timer,
+          description,
+          lapText,
+          rankText,
+          play,
+          playLocked,
+          back,
+          tutorialRoot,
+          tutorialContinue};
+}
+
+UI_EpicRaceTrackPlayers::UI_EpicRaceTrackPlayers(EpicRacesSystem& race, std::vector<TrackToken> tokens,
+                                                 engine::Node& trackPath, TokenTimings timings,
+                                                 std::function<const engine::SpriteFrame&(int)> photo)
+    : race_(race), tokens_(std::move(tokens)), trackPath_(trackPath), timings_(timings), photo_(std::move(photo)) {}
+
+void UI_EpicRaceTrackPlayers::Show() {
+  shown_ = true;
+  scores_ = race_.onPlayersScoresChanged.Subscribe([this] {
+    // A change during a move is drawn once every token has stopped.
+    if (AnimationIsPlaying()) {
+      redrawWhenStill_ = true;
+    } else {
+      UpdateView();
+    }
+  });
+  UpdateView();
+}
+
+// Closing the screen stops the tokens where they are: their next showing starts from the stored
+// last drawn scores, and nothing waits on a move that will not end.
+void UI_EpicRaceTrackPlayers::Hide() {
+  shown_ = false;
+  scores_.Reset();
+  engine::TweenSystem::Current().Kill(*this);
+  animationsPlaying_ = 0;
+  redrawWhenStill_ = false;
+}
+
+void UI_EpicRaceTrackPlayers::Update(float) {
+  if (shown_ && redrawWhenStill_ && !AnimationIsPlaying()) {
+    redrawWhenStill_ = false;
+    UpdateView();
+  }
+}
+
+void UI_EpicRaceTrackPlayers::InitializeData() {
+  const int nodes = std::max(1, race_.NodesPerLap());
+  if (!track_ || drawnNodes_ != nodes) {
+    const glm::vec2 size = trackPath_.Parent()->SizeDelta();
+    track_.emplace(TrackWaypoints(size - kPathInset), nodes);
+    drawnNodes_ = nodes;
+    DrawPath();
+  }
+  playersOnNodes_.assign(size_t(nodes), {});
+}
+
+// The path as a dotted line with a marker on every node and the chequered start.
+void UI_EpicRaceTrackPlayers::DrawPath() {
+  for (size_t i = 0; i < trackPath_.ChildCount(); ++i) trackPath_.Child(i).Destroy();
+  const int nodes = track_->Nodes();
+  for (int dot = 0; dot < nodes * kDotsPerNode; ++dot) {
+    if (dot % kDotsPerNode == 0) continue;
+    const auto at = track_->PointAt(double(dot) / (nodes * kDotsPerNode));
+    widgets::Picture(trackPath_, "dot", art::races::track_dot, Place::Centre(at, {24, 24})).raycastTarget = false;
+  }
+  for (int node = nodes - 1; node >= 0; --node) {
+    const bool start = node == 0;
+    widgets::Picture(trackPath_, "node_" + std::to_string(node), start ? art::races::node_start : art::races::node,
+                     Place::Centre(track_->NodePosition(node), start ? glm::vec2(88) : glm::vec2(56)))
+        .raycastTarget = false;
+  }
+}
+
+void UI_EpicRaceTrackPlayers::UpdateView() {
+  InitializeData();
+  const auto& data = race_.Data();
+  std::vector<int> order;
+  order.push_back(0);
+  for (const auto& [player, score] : race_.SortedPlayers()) {
+    if (player != 0) order.push_back(player);
+  }
+  const int nodes = track_->Nodes();
+  bool moved = false;
+  for (int player : order) {
+    if (player >= int(tokens_.size()) || player >= int(data.playersScores.size())) continue;
+    auto& token = tokens_[size_t(player)];
+    token.rank.SetPlainText(std::to_string(race_.GetPlayerRank(player) + 1));
+    token.photo.sprite = photo_(player);
+    const int score = data.playersScores[size_t(player)];
+    const int shown =
+        player < int(data.playersLastDisplayedScores.size()) ? data.playersLastDisplayedScores[size_t(player)] : score;
+    auto& onNode = playersOnNodes_[size_t(NodeOf(score, nodes))];
+    onNode.push_back(player);
+    const auto move = PlanTokenMove(score, shown, nodes, timings_);
+    if (!move.animate) {
+      Place(player, OverlapPosition(track_->NodePosition(NodeOf(score, nodes)), kOverlapOffset, int(onNode.size())));
+      continue;
+    }
+    Place(player, track_->NodePosition(NodeOf(shown, nodes)));
+    Move(player, move, int(onNode.size()));
+    race_.SetLastDisplayedScore(player, score);
+    moved = true;
+  }
+  Reorder(order);
+  (void)moved;
+}
+
+void UI_EpicRaceTrackPlayers::Place(int player, glm::vec2 position) {
+  tokens_[size_t(player)].node.SetAnchoredPosition(position + glm::vec2(0, kTokenSize.y * 0.4f));
+}
+
+void UI_EpicRaceTrackPlayers::Move(int player, const TokenMove& move, int onNode) {
+  ++animationsPlaying_;
+  const int nodes = track_->Nodes();
+  const int score = race_.Score(player);
+  engine::tween::Float(*this, float(move.from), float(move.to), move.seconds,
+                       [this, player](float time) { Place(player, track_->PointAt(time)); })
+      .Delay(kMoveDelay)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([this, player, score, nodes, onNode] {
+        Place(player, OverlapPosition(track_->NodePosition(NodeOf(score, nodes)), kOverlapOffset, onNode));
+        animationsPlaying_ = std::max(0, animationsPlaying_ - 1);
+      });
+}
+
+// The player on top; among the opponents a better place above a worse one.
+void UI_EpicRaceTrackPlayers::Reorder(const std::vector<int>& order) {
+  for (int i = int(order.size()) - 1; i >= 0; --i) tokens_[size_t(order[size_t(i)])].node.SetAsLastSibling();
+  tokens_[0].node.SetAsLastSibling();
+}
+
+void UI_EpicRaceTrackPlayers::PlayLocalPlayerTutorialAnimation() {
+  StopLocalPlayerTutorialAnimation();
+  if (!track_) InitializeData();
+  const double step = 1.0 / track_->Nodes();
+  tutorialLoop_ = engine::tween::Float(*this, 0, float(step), timings_.minimum,
+                                       [this](float time) { Place(0, track_->PointAt(time)); })
+                      .SetEase(engine::Ease::Linear)
+                      .Loops(-1);
+}
+
+void UI_EpicRaceTrackPlayers::StopLocalPlayerTutorialAnimation() {
+  if (!tutorialLoop_.Active()) return;
+  tutorialLoop_.Kill();
+  Place(0, track_->PointAt(0));
+}
+
+UI_EpicRaceScreen::UI_EpicRaceScreen(foundation::UISystem& ui, foundation::UIStateBase& state,
+                                     EpicRaceScreenLayout layout, Services services)
+    : UIBehaviour(ui, {&state}, foundation::FadeTransition(0.25f)),
+      layout_(std::move(layout)),
+      services_(std::move(services)) {}
+
+void UI_EpicRaceScreen::Awake() {
+  UIBehaviour::Awake();
+  auto photo = [this](int player) -> const engine::SpriteFrame& {
+    if (player == 0) return services_.playerPhoto();
+    const auto& players = services_.race.Data().players;
+    if (player - 1 >= int(players.size())) return art::portraits::default_;
+    return Portrait(std::atoi(players[size_t(player - 1)].photo.c_str()));
+  };
+  players_ = &layout_.tokens.Add<UI_EpicRaceTrackPlayers>(services_.race, layout_.players, layout_.trackPath,
+                                                          TokenTimings{}, photo);
+  clicks_ += layout_.play.control.clicked.Subscribe([this] {
+    if (!boosterLocked_ && services_.play) services_.play();
+  });
+  clicks_ += layout_.back.control.clicked.Subscribe([this] {
+    if (services_.back) services_.back();
+  });
+  clicks_ += layout_.tutorialContinue.control.clicked.Subscribe([this] { ShowTutorial(false); });
+}
+
+void UI_EpicRaceScreen::ActivateContent() {
+  UIBehaviour::ActivateContent();
+  boosterLocked_ = false;
+  layout_.playLocked.SetActive(false);
+  ApplyTrackLook();
+  UpdateTexts();
+  UpdateTimer();
+  players_->Show();
+  subscriptions_ += services_.race.onPlayersScoresChanged.Subscribe([this] { UpdateTexts(); });
+  subscriptions_ += services_.race.onStateChanged.Subscribe([this] { UpdateTexts(); });
+  if (!services_.variables.screenTutorial.Value()) {
+    services_.variables.screenTutorial.SetValue(true);
+    ShowTutorial(true);
+  }
+}
+
+void UI_EpicRaceScreen::DeactivateContent() {
+  UIBehaviour::DeactivateContent();
+  subscriptions_.Clear();
+  ShowTutorial(false);
+  players_->Hide();
+}
+
+void UI_EpicRaceScreen::Update(float deltaSeconds) {
+  UIBehaviour::Update(deltaSeconds);
+  sinceTimer_ += deltaSeconds;
+  if (!IsOpen() || sinceTimer_ < 0.25f) return;
+  sinceTimer_ = 0;
+  UpdateTimer();
+}
+
+void UI_EpicRaceScreen::ApplyTrackLook() {
+  const auto& look = TrackLook(services_.race.Configuration().track);
+  layout_.background.color = look.screenColor;
+  layout_.frame.color = look.frameColor;
+  layout_.timerBackground.color = look.timerColor;
+  layout_.description.SetColor(look.descriptionText);
+}
+
+void UI_EpicRaceScreen::UpdateTexts() {
+  const int nodes = services_.race.NodesPerLap();
+  const int lap = nodes > 0 ? services_.race.Score(0) / nodes + 1 : 1;
+  layout_.lapText.SetPlainText(fmt::format("# {}", lap));
+  layout_.rankText.SetPlainText(fmt::format(" {}/5", services_.race.GetPlayerRank(0) + 1));
+  UpdateLeaderboard();
+}
+
+void UI_EpicRaceScreen::UpdateLeaderboard() {
+  const auto& race = services_.race;
+  const auto& sorted = race.SortedPlayers();
+  const auto& players = race.Data().players;
+  for (size_t i = 0; i < layout_.rows.size(); ++i) {
+    auto& row = layout_.rows[i];
+    row.node.SetActive(i < sorted.size());
+    if (i >= sorted.size()) continue;
+    const int player = sorted[i].first;
+    const bool local = player == 0;
+    const int nodes = race.NodesPerLap();
+    row.holder.sprite = local ? art::ui::row_selected : art::ui::row;
+    row.photo.sprite =
+        local ? services_.playerPhoto()
+              : (player - 1 < int(players.size()) ? Portrait(std::atoi(players[size_t(player - 1)].photo.c_str()))
+                                                  : art::portraits::default_);
+    if (local) {
+      services_.localizer.Localize("you", row.name);
+    } else {
+      row.name.SetPlainText(player - 1 < int(players.size()) ? players[size_t(player - 1)].name : "");
+    }
+    services_.localizer.Localize("lap_score", row.lap, nodes > 0 ? sorted[i].second / nodes + 1 : 1);
+    row.name.SetColor(local ? palette::kGoldLip : palette::kInk);
+  }
+}
+
+void UI_EpicRaceScreen::UpdateTimer() {
+  const int64_t left = services_.race.SecondsLeft();
+  layout_.timer.SetPlainText(RaceTimeText(services_.timeTexts, left));
+  layout_.timer.SetColor(TimerIsRed(left) ? palette::kGold : palette::kWhite);
+  // Once locked, the button stays locked for the rest of the race.
+  if (!boosterLocked_ && services_.race.InProgress() && BoosterLocked(left)) {
+    boosterLocked_ = true;
+    layout_.playLocked.SetActive(true);
+  }
+}
+
+void UI_EpicRaceScreen::ShowTutorial(bool shown) {
+  layout_.tutorialRoot.SetActive(shown);
+  if (shown) {
+    players_->PlayLocalPlayerTutorialAnimation();
+  } else {
+    players_->StopLocalPlayerTutorialAnimation();
+    if (IsOpen()) players_->UpdateView();
+  }
+}
+
+UI_EpicRaceScreen& BuildEpicRaceScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
+                                       foundation::UIStateBase& state, UI_EpicRaceScreen::Services services) {
+  auto layout = BuildEpicRaceScreenLayout(kit, canvas);
+  auto& root = layout.root;
+  return root.Add<UI_EpicRaceScreen>(ui, state, std::move(layout), std::move(services));
+}
+
+namespace {
+// Keeps the home button's countdown, price and lock true to the race.
+class EpicRaceHomeButtonView : public engine::Component {
+ public:
+  struct Views {
+    engine::Node& root;
+    engine::Node& locked;
+    engine::Label& timer;
+    engine::Image& timerBackground;
+    engine::Label& label;
+    engine::Node& indicator;
+  };
+  EpicRaceHomeButtonView(EpicRaceHomeButton parts, Views views) : parts_(std::move(parts)), views_(views) {}
+
+  void Update(float deltaSeconds) override {
+    since_ += deltaSeconds;
+    if (since_ < 0.25f) return;
+    since_ = 0;
+    Refresh();
+  }
+
+ private:
+  void Refresh() {
+    auto& race = parts_.race;
+    const bool active = race.IsActive();
+    views_.root.SetActive(active);
+    if (!active) return;
+    const bool interactable = race.IsUnlocked() && (race.InProgress() || race.State() == EpicRaceState::Ended);
+    views_.locked.SetActive(!race.IsUnlocked());
+    const int64_t left = race.SecondsLeft();
+    const bool timed = race.InProgress() || race.State() == EpicRaceState::Cooldown;
+    views_.timerBackground.GetNode().SetActive(race.IsUnlocked() && timed);
+    views_.timer.SetPlainText(RaceTimeText(parts_.timeTexts, left));
+    views_.timerBackground.color = interactable && TimerIsRed(left) ? kTimerRed : palette::kNavy;
+    const auto rules = parts_.rules();
+    if (!race.IsUnlocked()) {
+      parts_.localizer.Localize("reach_lvl", views_.label, parts_.variables.unlockLevel.Value());
+    } else if (!interactable) {
+      parts_.localizer.Localize("epic_race_soon", views_.label);
+    } else if (rules.ShouldUseTickets()) {
+      parts_.localizer.Localize("entry_cost", views_.label, rules.Cost());
+    } else {
+      parts_.localizer.Localize("epic_race_play", views_.label);
+    }
+    views_.indicator.SetActive(parts_.variables.showIndicator.Value() && race.IsUnlocked());
+  }
+
+  EpicRaceHomeButton parts_;
+  Views views_;
+  float since_ = 1;
+};
+}  // namespace
+
+void AddEpicRaceHomeButton(widgets::Kit& kit, engine::Node& parent, EpicRaceHomeButton parts) {
+  // Under the top bar's right-hand reward button, clear of the die below it.
+  auto& root = widgets::Add(parent, "epic_race_entry", Place::At({1, 1}, {-20, -225}, {200, 190}));
+  auto press = parts.press;
+  auto button = widgets::MakeRoundButton(kit, root,
+                                         {.name = "epic_race",
+                                          .color = widgets::ButtonColor::Blue,
+                                          .place = Place::At(kTop, {0, 0}, {124, 124}),
+                                          .icon = art::races::flag,
+                                          .onClick = [press] { press(); }});
+  // The price or the plain label sits over the button's lower rim, the countdown under it.
+  auto& label = widgets::Text(kit, root, "caption", "epic_race_play", Place::At(kTop, {0, -108}, {200, 44}),
+                              {.type = widgets::Type::Heading, .lip = palette::kInk});
+  auto& timerBackground =
+      widgets::Picture(root, "timer", art::ui::pill, Place::At(kBottom, {0, 0}, {190, 46}), palette::kNavy);
+  auto& timer = widgets::Literal(kit, timerBackground.GetNode(), "text", "", Place::Fill({12, 0, 12, 0}),
+                                 {.type = widgets::Type::Small});
+  auto& locked = widgets::Add(root, "locked", Place::At(kTop, {0, 0}, {124, 124}));
+  widgets::Picture(locked, "shade", art::ui::mask_circle, Place::Fill(), palette::kShade).raycastTarget = false;
+  widgets::Picture(locked, "lock", art::ui::icon_lock, Place::Centre({0, 0}, {64, 64})).raycastTarget = false;
+  auto& indicator = widgets::Picture(root, "indicator", art::ui::badge_plus, Place::At(kTop, {50, 4}, {46, 46}));
+  indicator.raycastTarget = false;
+  (void)button;
+  // On the parent, which stays active while the entry comes and goes with the race's switch.
+  parent.Add<EpicRaceHomeButtonView>(
+      std::move(parts),
+      EpicRaceHomeButtonView::Views{root, locked, timer, timerBackground, label, indicator.GetNode()});
+}
+
+}  // namespace events
