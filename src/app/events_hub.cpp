@@ -39,7 +39,9 @@ glm::vec2 HubSize() {
 }
 }  // namespace
 
-EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, const shell::HomeLayout& home) {
+EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_DominoesHomeScreen& homeScreen)
+    : home_(homeScreen) {
+  const auto& home = homeScreen.Layout();
   auto& hubRoot =
       widgets::Add(home.content, "events_hub",
                    Place{.anchor = kTop, .position = {0, kHubBottom}, .size = HubSize(), .pivot = {0.5f, 0}});
@@ -77,6 +79,19 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, const shel
                                                                        .tournamentsRoot = tournamentsEntry_->node,
                                                                        .eventsHubRoot = hubRoot,
                                                                        .eventsInHub = std::move(tiles)});
+  prompt_ = std::make_unique<events::HomeTutorialPrompt>(
+      events::HomeTutorialPrompt::Parts{.helper = services.tutorialHelper,
+                                        .highlight = services.highlight,
+                                        .endHighlight = services.deactivateHighlight,
+                                        .homeButtons = [this] { return HomeButtons(); }});
+}
+
+std::vector<engine::ui::Button*> EventsHubParts::HomeButtons() {
+  const auto& home = home_.Layout();
+  std::vector<engine::ui::Button*> buttons{&home.allFives.control, &home.draw.control, &home.block.control,
+                                           &tournamentsEntry_->control};
+  for (auto& [name, tile] : tiles_) buttons.push_back(&tile.button);
+  return buttons;
 }
 
 }  // namespace app

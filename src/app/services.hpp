@@ -174,6 +174,7 @@ class Services {
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
+  foundation::SimpleEvent deactivateHighlight;
   // What the live events ask of the home screen's tutorial bubble.
   foundation::TutorialHelperEvents tutorialHelper;
   foundation::SafeAreaSystem safeArea;
