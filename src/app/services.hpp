@@ -114,6 +114,9 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The trophies cabinet of the live events.
+  foundation::UIStatePopup trophies{"trophies"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -122,7 +125,8 @@ struct UIStates {
             &dailyRewards,
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
-            &collections, &collectionPreview, &collectibleUnlock};
+            &collections, &collectionPreview, &collectibleUnlock,
+            &trophies};
     // clang-format on
   }
 };
