@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/scene/component.hpp"
+#include "events/races/cups.hpp"
 #include "events/races/race_popup.hpp"
 #include "events/races/race_screen.hpp"
 #include "widgets/art.hpp"
@@ -28,16 +29,18 @@ constexpr float kTickSeconds = 0.5f;
 // Moves the race on with the wall clock while the app runs.
 class RaceTicker : public engine::Component {
  public:
-  explicit RaceTicker(events::EpicRacesSystem& race) : race_(race) {}
+  RaceTicker(events::EpicRacesSystem& race, std::function<void()> ticked) : race_(race), ticked_(std::move(ticked)) {}
   void Update(float deltaSeconds) override {
     sinceTick_ += deltaSeconds;
     if (sinceTick_ < kTickSeconds) return;
     sinceTick_ = 0;
     race_.Update();
+    ticked_();
   }
 
  private:
   events::EpicRacesSystem& race_;
+  std::function<void()> ticked_;
   float sinceTick_ = kTickSeconds;
 };
 
@@ -120,7 +123,12 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
        .tutorialState = services.states.epicRaceTutorial,
        .playerPhoto = [&profile]() -> const engine::SpriteFrame& { return profile.Photo().Sprite(); },
        .play = [&services] { services.nextMatchEvent.Invoke(); },
-       .back = [&services] { services.ui.OnBack_Screen(); }});
+       .back = [&services] { services.ui.OnBack_Screen(); },
+       .openTrophies =
+           [&services] {
+             services.Trophies().TrophyType().SetValue(events::kEpicRaceTrophies);
+             services.states.trophies.Activate();
+           }});
   screen_->GetNode().SetSortingOrder(kScreenOrder);
   popup_ = &events::BuildEpicRacePopup(kit, canvas, services.ui, services.states.epicRacePopup,
                                        {.race = *system_,
@@ -130,15 +138,18 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
                                         .localizer = services.Localizer(),
                                         .zentrove = services.zentrove});
   popup_->GetNode().SetSortingOrder(kPopupOrder);
-  subscriptions_ += services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase&, bool) { ShowOwedPopup(); });
-  subscriptions_ += system_->popupQueued.Subscribe([this](const events::EpicRacePopupData&) { ShowOwedPopup(); });
 }
 
 EpicRaces::~EpicRaces() = default;
 
 hud::SummaryEpicRace& EpicRaces::Summary() { return *summary_; }
 
-void EpicRaces::BuildTicker(engine::Node& canvas) { canvas.AddChild("epic_race_clock").Add<RaceTicker>(*system_); }
+// An owed popup waits for the tokens to stop; the clock looks again at every tick.
+void EpicRaces::BuildTicker(engine::Node& canvas) {
+  canvas.AddChild("epic_race_clock").Add<RaceTicker>(*system_, [this] {
+    if (screen_) ShowOwedPopup();
+  });
+}
 
 hud::SummaryIndicator EpicRaces::Indicator() {
   return {&services_.EpicRace().showIndicator, [this] { return system_->IsActive(); }};
@@ -202,19 +213,92 @@ void EpicRaces::OpenRace() {
 
 void EpicRaces::ShowOwedPopup() {
   auto* current = services_.ui.CurrentState();
-  const bool here = current == &services_.states.epicRace || current == &services_.states.home;
-  if (!here || !system_->NextPopup() || !screen_->TokensSettled()) return;
+  const auto owed = system_->NextPopup();
+  if (!owed || !screen_->TokensSettled()) return;
+  // Laps are shown on the race screen, after the token's run; a race's end also greets the player
+  // on home.
+  const bool ending = owed->state != events::EpicRacePopupState::LapRewards;
+  const bool here = current == &services_.states.epicRace || (ending && current == &services_.states.home);
+  if (!here) return;
   services_.states.epicRacePopup.Activate();
 }
 
-void EpicRaces::AddHomeEntry(const shell::HomeLayout& home) {
-  events::AddEpicRaceHomeButton(kit_, home.content,
-                                {.race = *system_,
-                                 .variables = services_.EpicRace(),
-                                 .localizer = services_.Localizer(),
-                                 .timeTexts = services_.TimeTexts(),
-                                 .rules = [this] { return PlayRules(); },
-                                 .press = [this] { Play(); }});
+void EpicRaces::AddToHub(EventsHubParts& hub) {
+  auto& services = services_;
+  auto& variables = services.EpicRace();
+  auto& tile = hub.Tile(events::kEpicRaceTile);
+  events::AddEpicRaceHubTile(kit_, {.tile = tile,
+                                    .race = *system_,
+                                    .variables = variables,
+                                    .localizer = services.Localizer(),
+                                    .timeTexts = services.TimeTexts(),
+                                    .languageChanged = &services.Localization().languageChanged,
+                                    .rules = [this] { return PlayRules(); },
+                                    .press = [this] { Play(); }});
+  AddTutorials(hub, tile);
+  hub.Cabinet().painters.epicRaces = [this](engine::Node& picture, engine::Label& name,
+                                            const events::TrophyData& trophy) { PaintCup(picture, name, trophy); };
+}
+
+// The main step once the race opens; the last one, online, once the main step has been shown.
+void EpicRaces::AddTutorials(EventsHubParts& hub, events::EventTile& tile) {
+  auto& services = services_;
+  auto& variables = services.EpicRace();
+  auto& prompt = hub.Prompt();
+  auto target = engine::Handle<engine::Node>(tile.root);
+  // The bubble stands above the tile, so the tile stays in sight and in reach under it.
+  auto& helperAt = widgets::Add(tile.root, "tutorial_at", widgets::Place::At({0.5f, 1}, {0, 330}, {10, 10}));
+  const auto opened = [this, &variables] { return variables.active.Value() && system_->IsUnlocked(); };
+  auto& home = hub.Home();
+  auto& content = home.Layout().content;
+  auto& main = content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = home,
+      .ui = services.ui,
+      .mainState = services.states.home,
+      .shouldShow = [opened, &variables] { return opened() && !variables.mainTutorial.Value(); },
+      .show =
+          [&prompt, &variables, &helperAt, target] {
+            variables.mainTutorial.SetValue(true);
+            prompt.Show("tutorial_unlocked_epicraces", helperAt, {target});
+          }});
+  auto& last = content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = home,
+      .ui = services.ui,
+      .mainState = services.states.home,
+      .shouldShow =
+          [this, opened, &variables, &services] {
+            // It tells of a new race: one running that the player has not entered yet.
+            return opened() && variables.mainTutorial.Value() && !variables.lastStepTutorial.Value() &&
+                   services.Reachability().hasInternet() && system_->InProgress() &&
+                   !system_->Data().epicRaceScreenOpened;
+          },
+      .show =
+          [&prompt, &variables, &helperAt, target] {
+            variables.lastStepTutorial.SetValue(true);
+            prompt.Show("tutorial_unlocked_epicraces_last_step", helperAt, {target});
+          }});
+  // A level gained on home, or the network back, is a new moment for either step.
+  subscriptions_ += services.Profile().Stored().achievedLevel.Subscribe([&main, &last] {
+    main.Recheck();
+    last.Recheck();
+  });
+  subscriptions_ += services.Reachability().onInternetConnectionChanged.Subscribe([&last](bool) { last.Recheck(); });
+}
+
+// A race's cup by its number and place; places from the fourth show a medal with their number.
+void EpicRaces::PaintCup(engine::Node& picture, engine::Label& name, const events::TrophyData& trophy) {
+  const auto& custom = trophy.trophyCustomData;
+  const bool upcoming = trophy.trophy == events::EpicRacesSystem::kUpcomingTrophy;
+  const auto tint = upcoming || custom.rank > 3 ? engine::Color::Hex(0x8f9aa6) : engine::Color::White();
+  if (custom.rank > 2 && !upcoming) {
+    widgets::Picture(picture, "medal", events::CupsHandler::Medal(), widgets::Place::Centre({0, 0}, {160, 180}), tint);
+    widgets::Literal(kit_, picture, "place", std::to_string(custom.rank + 1),
+                     widgets::Place::Centre({0, 22}, {100, 90}),
+                     {.type = widgets::Type::Large, .color = widgets::palette::kInk});
+  } else if (const auto* cup = events::CupsHandler::GetCupSprite(custom.raceNumber, custom.rank + 1)) {
+    widgets::Picture(picture, "cup", *cup, widgets::Place::Centre({0, 0}, {160, 192}), tint);
+  }
+  services_.Localizer().Localize(fmt::format("rank_name_{}", custom.rank + 1), name);
 }
 
 }  // namespace app

@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/events_hub.hpp"
 #include "app/services.hpp"
 #include "events/races/epic_races_system.hpp"
 #include "events/races/play_button_rules.hpp"
 #include "hud/summary/summary_features.hpp"
 #include "profile/ui/level_up_popup.hpp"
 #include "profile/ui/resources_top_panel.hpp"
-#include "shell/home/home_layout.hpp"
 #include "widgets/kit.hpp"
 
 namespace events {
@@ -36,8 +36,8 @@ class EpicRaces {
   // What the match's summary asks of the race, and its news flag.
   hud::SummaryEpicRace& Summary();
   hud::SummaryIndicator Indicator();
-  // The entry on home: the race's button with its countdown, cost and badge, and the tutorials.
-  void AddHomeEntry(const shell::HomeLayout& home);
+  // The race's tile in the events hub, its two home tutorial steps and its cups in the cabinet.
+  void AddToHub(EventsHubParts& hub);
 
   // The play button's press: free, with tickets or with an ad, then the race screen.
   void Play();
@@ -48,6 +48,8 @@ class EpicRaces {
  private:
   class RaceSummary;
   void OpenRace();
+  void AddTutorials(EventsHubParts& hub, events::EventTile& tile);
+  void PaintCup(engine::Node& picture, engine::Label& name, const events::TrophyData& trophy);
   void BuildTicker(engine::Node& canvas);
 
   widgets::Kit& kit_;

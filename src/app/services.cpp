@@ -68,7 +68,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   collections_ = std::make_unique<events::Collections>(variables, *remote_, profile_->GetInventory().Coins(),
                                                        shell_->globalLevelCounter);
   trophies_ = std::make_unique<events::TrophiesSystem>(variables);
-  epicRace_ = std::make_unique<events::EpicRaceVariables>(variables, *remote_);
+  switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
+  epicRace_ = std::make_unique<events::EpicRaceVariables>(variables, *remote_, switches_->epicRaceActive);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);

@@ -17,6 +17,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "events/collections/collections.hpp"
+#include "events/hub/events_hub.hpp"
 #include "events/races/epic_race_variables.hpp"
 #include "events/trophies/trophies_system.hpp"
 #include "foundation/bus/analytics.hpp"
@@ -114,6 +115,8 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The trophies cabinet of the live events.
+  foundation::UIStatePopup trophies{"trophies"};
   // The epic race: its screen, its lap and result popup, and the screen's tutorial.
   foundation::UIState epicRace{"epic_race"};
   foundation::UIStatePopup epicRacePopup{"epic_race_popup"};
@@ -128,6 +131,7 @@ struct UIStates {
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
+            &trophies,
             &epicRace, &epicRacePopup, &epicRaceTutorial};
     // clang-format on
   }
@@ -180,6 +184,7 @@ class Services {
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
+  foundation::SimpleEvent deactivateHighlight;
   // What the live events ask of the home screen's tutorial bubble.
   foundation::TutorialHelperEvents tutorialHelper;
   foundation::SafeAreaSystem safeArea;
@@ -200,6 +205,7 @@ class Services {
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
   events::TrophiesSystem& Trophies() { return *trophies_; }
+  events::EventSwitches& Switches() { return *switches_; }
   events::EpicRaceVariables& EpicRace() { return *epicRace_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
@@ -246,6 +252,7 @@ class Services {
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
   std::unique_ptr<events::TrophiesSystem> trophies_;
+  std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<events::EpicRaceVariables> epicRace_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;

@@ -45,7 +45,7 @@ std::filesystem::path Defaults() {
 // One run of the game: the stored values over a registry, and the race over them.
 struct GameRun {
   explicit GameRun(foundation::RemoteConfig& remote, TrophiesSystem& trophies, platform::WallClock& clock, int& level)
-      : variables(registry, remote),
+      : variables(registry, remote, active),
         system(
             {.variables = variables,
              .trophies = trophies,
@@ -57,6 +57,7 @@ struct GameRun {
 
   engine::Dispatcher dispatcher;
   foundation::VariableRegistry registry{dispatcher};
+  foundation::BoolVariable active{registry, {"epic_race_active", "epic_race_active"}, true};
   uint32_t seeds = 1234;
   EpicRaceVariables variables;
   EpicRacesSystem system;

@@ -5,10 +5,11 @@ namespace {
 foundation::StoredVariable::Identity Stored(const char* key) { return {key, key}; }
 }  // namespace
 
-EpicRaceVariables::EpicRaceVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote)
+EpicRaceVariables::EpicRaceVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                                     const foundation::BoolVariable& active)
     : data(registry, Stored("epic_race_data"), {}),
       configuration(registry, remote, Stored("epic_race_configuration")),
-      active(registry, remote, Stored("epic_race_active")),
+      active(active),
       unlockLevel(registry, remote, Stored("epic_race_unlock_level")),
       ticketsCost(registry, remote, Stored("epic_races_tickets_cost")),
       adRequired(registry, remote, Stored("epic_races_ad_required")),

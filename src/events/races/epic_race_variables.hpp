@@ -9,11 +9,13 @@
 namespace events {
 
 struct EpicRaceVariables {
-  EpicRaceVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote);
+  // The race's remote switch is the events hub's, which shows the race's tile by it.
+  EpicRaceVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                    const foundation::BoolVariable& active);
 
   foundation::RecordVariable<EpicRaceData> data;
   foundation::RecordConfigurable<EpicRaceConfiguration> configuration;
-  foundation::BoolVariable_Configurable active;
+  const foundation::BoolVariable& active;
   foundation::IntVariable_Configurable unlockLevel;
   foundation::IntVariable_Configurable ticketsCost;
   foundation::BoolVariable_Configurable adRequired;

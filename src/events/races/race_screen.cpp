@@ -90,6 +90,11 @@ EpicRaceScreenLayout BuildEpicRaceScreenLayout(widgets::Kit& kit, engine::Node& 
                                 Place::At(kTop, {0, -40}, {760, 150}));
   (void)title;
   auto back = widgets::MakeCloseButton(content, "continue", Place::At({1, 1}, {-30, -50}, {120, 120}), {});
+  auto trophies = widgets::MakeRoundButton(kit, content,
+                                           {.name = "epic_race_trophies",
+                                            .color = widgets::ButtonColor::Orange,
+                                            .place = Place::At({0, 1}, {30, -50}, {120, 120}),
+                                            .icon = art::ui::trophy});
   auto& timerBackground =
       widgets::Picture(content, "timer_pill", art::ui::pill, Place::At(kTop, {0, -200}, {380, 76}), palette::kNavy);
   auto& timer = widgets::Literal(kit, timerBackground.GetNode(), "epic_race_timer", "", Place::Fill({60, 0, 20, 0}),
@@ -149,6 +154,7 @@ EpicRaceScreenLayout BuildEpicRaceScreenLayout(widgets::Kit& kit, engine::Node& 
           play,
           playLocked,
           back,
+          trophies,
           tutorialRoot,
           tutorialContinue};
 }
@@ -201,16 +207,18 @@ void UI_EpicRaceTrackPlayers::InitializeData() {
 
 // The path as a dotted line with a marker on every node and the chequered start.
 void UI_EpicRaceTrackPlayers::DrawPath() {
+  // A new node count draws the path afresh in a layer of its own.
   for (size_t i = 0; i < trackPath_.ChildCount(); ++i) trackPath_.Child(i).Destroy();
+  auto& layer = widgets::Add(trackPath_, "dots", Place::Fill());
   const int nodes = track_->Nodes();
   for (int dot = 0; dot < nodes * kDotsPerNode; ++dot) {
     if (dot % kDotsPerNode == 0) continue;
     const auto at = track_->PointAt(double(dot) / (nodes * kDotsPerNode));
-    widgets::Picture(trackPath_, "dot", art::races::track_dot, Place::Centre(at, {24, 24})).raycastTarget = false;
+    widgets::Picture(layer, "dot", art::races::track_dot, Place::Centre(at, {24, 24})).raycastTarget = false;
   }
   for (int node = nodes - 1; node >= 0; --node) {
     const bool start = node == 0;
-    widgets::Picture(trackPath_, "node_" + std::to_string(node), start ? art::races::node_start : art::races::node,
+    widgets::Picture(layer, "node_" + std::to_string(node), start ? art::races::node_start : art::races::node,
                      Place::Centre(track_->NodePosition(node), start ? glm::vec2(88) : glm::vec2(56)))
         .raycastTarget = false;
   }
@@ -311,6 +319,9 @@ void UI_EpicRaceScreen::Awake() {
   });
   clicks_ += layout_.back.control.clicked.Subscribe([this] {
     if (services_.back) services_.back();
+  });
+  clicks_ += layout_.trophies.control.clicked.Subscribe([this] {
+    if (services_.openTrophies) services_.openTrophies();
   });
   clicks_ += layout_.tutorialContinue.control.clicked.Subscribe([this] { ShowTutorial(false); });
 }
@@ -416,86 +427,67 @@ UI_EpicRaceScreen& BuildEpicRaceScreen(widgets::Kit& kit, engine::Node& canvas, 
   return root.Add<UI_EpicRaceScreen>(ui, state, std::move(layout), std::move(services));
 }
 
-namespace {
-// Keeps the home button's countdown, price and lock true to the race.
-class EpicRaceHomeButtonView : public engine::Component {
- public:
-  struct Views {
-    engine::Node& root;
-    engine::Node& locked;
-    engine::Label& timer;
-    engine::Image& timerBackground;
-    engine::Label& label;
-    engine::Node& indicator;
-  };
-  EpicRaceHomeButtonView(EpicRaceHomeButton parts, Views views) : parts_(std::move(parts)), views_(views) {}
-
-  void Update(float deltaSeconds) override {
-    since_ += deltaSeconds;
-    if (since_ < 0.25f) return;
-    since_ = 0;
-    Refresh();
+void EpicRaceEventHubComponent::Activated() {
+  UIBehaviour_Component::Activated();
+  subscriptions_ += parts_.race.onStateChanged.Subscribe([this] { ReloadView(); });
+  subscriptions_ += parts_.variables.showIndicator.Subscribe([this] { ReloadView(); });
+  if (parts_.languageChanged) {
+    subscriptions_ += parts_.languageChanged->Subscribe([this](foundation::Language) { ReloadView(); });
   }
+  ReloadView();
+}
 
- private:
-  void Refresh() {
-    auto& race = parts_.race;
-    const bool active = race.IsActive();
-    views_.root.SetActive(active);
-    if (!active) return;
-    const bool interactable = race.IsUnlocked() && (race.InProgress() || race.State() == EpicRaceState::Ended);
-    views_.locked.SetActive(!race.IsUnlocked());
-    const int64_t left = race.SecondsLeft();
-    const bool timed = race.InProgress() || race.State() == EpicRaceState::Cooldown;
-    views_.timerBackground.GetNode().SetActive(race.IsUnlocked() && timed);
-    views_.timer.SetPlainText(RaceTimeText(parts_.timeTexts, left));
-    views_.timerBackground.color = interactable && TimerIsRed(left) ? kTimerRed : palette::kNavy;
-    const auto rules = parts_.rules();
-    if (!race.IsUnlocked()) {
-      parts_.localizer.Localize("reach_lvl", views_.label, parts_.variables.unlockLevel.Value());
-    } else if (!interactable) {
-      parts_.localizer.Localize("epic_race_soon", views_.label);
-    } else if (rules.ShouldUseTickets()) {
-      parts_.localizer.Localize("entry_cost", views_.label, rules.Cost());
-    } else {
-      parts_.localizer.Localize("epic_race_play", views_.label);
-    }
-    views_.indicator.SetActive(parts_.variables.showIndicator.Value() && race.IsUnlocked());
+void EpicRaceEventHubComponent::Deactivated() {
+  UIBehaviour_Component::Deactivated();
+  subscriptions_.Clear();
+}
+
+void EpicRaceEventHubComponent::Update(float deltaSeconds) {
+  since_ += deltaSeconds;
+  if (since_ < 0.5f) return;
+  since_ = 0;
+  ReloadView();
+}
+
+void EpicRaceEventHubComponent::ReloadView() {
+  auto& race = parts_.race;
+  // With the race switched off the tile keeps its views; the hub hides it.
+  if (!race.IsActive()) return;
+  const bool interactable = IsInteractable();
+  const bool opened = race.Data().epicRaceScreenOpened;
+  auto& tile = parts_.tile;
+  tile.indicator.SetActive(parts_.variables.showIndicator.Value() && race.IsUnlocked());
+  tile.lockedView.SetActive(!interactable && !opened);
+  parts_.localizer.Localize("reach_lvl", tile.levelText, parts_.variables.unlockLevel.Value());
+  const auto rules = parts_.rules();
+  label_.GetNode().SetActive(interactable || opened);
+  if (!interactable) {
+    parts_.localizer.Localize("epic_race_soon", label_);
+  } else if (rules.ShouldUseTickets()) {
+    parts_.localizer.Localize("entry_cost", label_, rules.Cost());
+  } else {
+    parts_.localizer.Localize("epic_race_play", label_);
   }
+  const bool timed = (race.InProgress() || race.State() == EpicRaceState::Cooldown) && opened;
+  tile.timerRoot.SetActive(timed);
+  const int64_t left = race.SecondsLeft();
+  tile.timerText.SetPlainText(RaceTimeText(parts_.timeTexts, left));
+  tile.timerBackground.color = interactable && TimerIsRed(left) ? kTimerRed : engine::Color::White();
+}
 
-  EpicRaceHomeButton parts_;
-  Views views_;
-  float since_ = 1;
-};
-}  // namespace
+bool EpicRaceEventHubComponent::IsInteractable() const {
+  const auto& race = parts_.race;
+  return race.IsUnlocked() && (race.InProgress() || race.State() == EpicRaceState::Ended);
+}
 
-void AddEpicRaceHomeButton(widgets::Kit& kit, engine::Node& parent, EpicRaceHomeButton parts) {
-  // Under the top bar's right-hand reward button, clear of the die below it.
-  auto& root = widgets::Add(parent, "epic_race_entry", Place::At({1, 1}, {-20, -225}, {200, 190}));
+EpicRaceEventHubComponent& AddEpicRaceHubTile(widgets::Kit& kit, EpicRaceHubTile parts) {
+  auto& label = widgets::Literal(kit, parts.tile.content, "epic_race_label", "", Place::At(kBottom, {0, 66}, {236, 40}),
+                                 {.type = widgets::Type::Heading, .lip = palette::kInk});
+  auto& tile = parts.tile;
   auto press = parts.press;
-  auto button = widgets::MakeRoundButton(kit, root,
-                                         {.name = "epic_race",
-                                          .color = widgets::ButtonColor::Blue,
-                                          .place = Place::At(kTop, {0, 0}, {124, 124}),
-                                          .icon = art::races::flag,
-                                          .onClick = [press] { press(); }});
-  // The price or the plain label sits over the button's lower rim, the countdown under it.
-  auto& label = widgets::Text(kit, root, "caption", "epic_race_play", Place::At(kTop, {0, -108}, {200, 44}),
-                              {.type = widgets::Type::Heading, .lip = palette::kInk});
-  auto& timerBackground =
-      widgets::Picture(root, "timer", art::ui::pill, Place::At(kBottom, {0, 0}, {190, 46}), palette::kNavy);
-  auto& timer = widgets::Literal(kit, timerBackground.GetNode(), "text", "", Place::Fill({12, 0, 12, 0}),
-                                 {.type = widgets::Type::Small});
-  auto& locked = widgets::Add(root, "locked", Place::At(kTop, {0, 0}, {124, 124}));
-  widgets::Picture(locked, "shade", art::ui::mask_circle, Place::Fill(), palette::kShade).raycastTarget = false;
-  widgets::Picture(locked, "lock", art::ui::icon_lock, Place::Centre({0, 0}, {64, 64})).raycastTarget = false;
-  auto& indicator = widgets::Picture(root, "indicator", art::ui::badge_plus, Place::At(kTop, {50, 4}, {46, 46}));
-  indicator.raycastTarget = false;
-  (void)button;
-  // On the parent, which stays active while the entry comes and goes with the race's switch.
-  parent.Add<EpicRaceHomeButtonView>(
-      std::move(parts),
-      EpicRaceHomeButtonView::Views{root, locked, timer, timerBackground, label, indicator.GetNode()});
+  auto& component = tile.root.Add<EpicRaceEventHubComponent>(std::move(parts), label);
+  component.clicks = tile.button.clicked.Subscribe([press] { press(); });
+  return component;
 }
 
 }  // namespace events

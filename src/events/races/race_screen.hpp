@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text/label.hpp"
+#include "events/hub/event_tile.hpp"
 #include "events/races/epic_races_system.hpp"
 #include "events/races/play_button_rules.hpp"
 #include "events/races/race_track.hpp"
@@ -73,6 +74,7 @@ struct EpicRaceScreenLayout {
   widgets::GameButton play;
   engine::Node& playLocked;
   widgets::GameButton back;
+  widgets::GameButton trophies;
   // The first visit's tutorial card over the screen.
   engine::Node& tutorialRoot;
   widgets::GameButton tutorialContinue;
@@ -135,6 +137,7 @@ class UI_EpicRaceScreen : public foundation::UIBehaviour {
     std::function<const engine::SpriteFrame&()> playerPhoto;
     std::function<void()> play;
     std::function<void()> back;
+    std::function<void()> openTrophies;
   };
 
   UI_EpicRaceScreen(foundation::UISystem& ui, foundation::UIStateBase& state, EpicRaceScreenLayout layout,
@@ -169,17 +172,41 @@ class UI_EpicRaceScreen : public foundation::UIBehaviour {
 UI_EpicRaceScreen& BuildEpicRaceScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                                        foundation::UIStateBase& state, UI_EpicRaceScreen::Services services);
 
-// The race on home, until the events hub carries its tile: a button with the countdown under it and
-// the ticket price or "Play" on it, locked below the unlock level.
-struct EpicRaceHomeButton {
+// The race's tile in the events hub: locked below the unlock level, "Soon" while the race rests
+// after the player took part, and otherwise the price or "Play", with the countdown (red in the last
+// day) once the player has entered and the news badge.
+struct EpicRaceHubTile {
+  EventTile& tile;
   EpicRacesSystem& race;
   EpicRaceVariables& variables;
   const foundation::Localizer& localizer;
   foundation::TimeTexts& timeTexts;
+  engine::Event<foundation::Language>* languageChanged = nullptr;
   std::function<PlayButtonRules()> rules;
   std::function<void()> press;
 };
-void AddEpicRaceHomeButton(widgets::Kit& kit, engine::Node& parent, EpicRaceHomeButton parts);
+
+class EpicRaceEventHubComponent : public foundation::UIBehaviour_Component {
+ public:
+  EpicRaceEventHubComponent(EpicRaceHubTile parts, engine::Label& label) : parts_(std::move(parts)), label_(label) {}
+
+  void Activated() override;
+  void Deactivated() override;
+  void ReloadView();
+  bool IsInteractable() const;
+
+  engine::Subscription clicks;
+
+ protected:
+  void Update(float deltaSeconds) override;
+
+ private:
+  EpicRaceHubTile parts_;
+  engine::Label& label_;
+  engine::Subscriptions subscriptions_;
+  float since_ = 0;
+};
+EpicRaceEventHubComponent& AddEpicRaceHubTile(widgets::Kit& kit, EpicRaceHubTile parts);
 
 // The countdown of a race as two units of the player's language.
 std::string RaceTimeText(foundation::TimeTexts& texts, int64_t seconds);
