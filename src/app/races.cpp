@@ -298,7 +298,12 @@ void EpicRaces::PaintCup(engine::Node& picture, engine::Label& name, const event
   } else if (const auto* cup = events::CupsHandler::GetCupSprite(custom.raceNumber, custom.rank + 1)) {
     widgets::Picture(picture, "cup", *cup, widgets::Place::Centre({0, 0}, {160, 192}), tint);
   }
-  services_.Localizer().Localize(fmt::format("rank_name_{}", custom.rank + 1), name);
+  const bool current = trophy.trophy == events::EpicRacesSystem::kCurrentTrophy;
+  // A race still to run has no place yet: the running one is named, the next one is to come.
+  const std::string key = upcoming  ? "epic_race_soon"
+                          : current ? "epic_race_title"
+                                    : fmt::format("rank_name_{}", custom.rank + 1);
+  services_.Localizer().Localize(key, name);
 }
 
 }  // namespace app

@@ -123,7 +123,8 @@ void UI_EpicRacePopup::DeactivateContent() {
 void UI_EpicRacePopup::ShowState() {
   const auto state = data_ ? data_->state : EpicRacePopupState::RaceEnded;
   const int rank = data_ ? data_->rank : 0;
-  const bool placed = state != EpicRacePopupState::LapRewards;
+  // A place is shown only where it earned something.
+  const bool placed = state == EpicRacePopupState::Win;
   services_.localizer.Localize(TitleOf(state), layout_.title);
   services_.localizer.Localize(TextOf(state), layout_.text, data_ ? data_->lap : 0);
   layout_.badge.SetActive(placed);
@@ -132,8 +133,7 @@ void UI_EpicRacePopup::ShowState() {
   services_.localizer.Localize(fmt::format("rank_name_{}", rank + 1), layout_.placeName);
   layout_.rewardsPanel.SetActive(state != EpicRacePopupState::RaceEnded);
   layout_.chest.SetActive(false);
-  services_.localizer.Localize(state == EpicRacePopupState::RaceEnded ? "continue" : "epic_race_claim",
-                               *layout_.claim.label);
+  services_.localizer.Localize(state == EpicRacePopupState::RaceEnded ? "ok" : "epic_race_claim", *layout_.claim.label);
   if (state == EpicRacePopupState::Win) RevealWin().Detach();
 }
 
