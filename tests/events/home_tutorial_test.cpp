@@ -101,6 +101,10 @@ TEST_F(HomeTutorialTest, AsHomesTriggerItShowsTheStepAndHoldsTheLaterChecks) {
   std::optional<bool> answer;
   due = true;
   Answer(step->CheckTrigger(), &answer).Detach();
+  EXPECT_EQ(answer, true) << "home has not opened";
+  home.Activate();
+  Step();
+  Answer(step->CheckTrigger(), &answer).Detach();
   EXPECT_EQ(answer, false);
   EXPECT_EQ(shown, 1);
   due = false;
