@@ -31,6 +31,11 @@ class HomeTutorialTest : public engine::testing::UiTest {
                                                                   .show = [this] { ++shown; }});
     Step();
   }
+  // Home lets go of the touches it holds while it opens before the processes go.
+  ~HomeTutorialTest() override {
+    screen->GetNode().Destroy();
+    Step();
+  }
 
   foundation::testing::RecordedAnalytics analytics;
   UIStatePopup empty{"empty"};
