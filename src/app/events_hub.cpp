@@ -87,6 +87,12 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_
                                         .highlight = services.highlight,
                                         .endHighlight = services.deactivateHighlight,
                                         .homeButtons = [this] { return HomeButtons(); }});
+  // A bubble belongs to home: anything that takes its place, a popup too, takes it and its
+  // highlight away.
+  closed_ =
+      services.ui.onStateChanged.Subscribe([this, &home = services.states.home](foundation::UIStateBase& state, bool) {
+        if (&state != &home) prompt_->End();
+      });
   cabinet_ = &events::BuildTrophiesCabinet(
       canvas, {.kit = kit, .trophies = services.Trophies(), .ui = services.ui, .state = services.states.trophies});
   cabinet_->GetNode().SetSortingOrder(kCabinetOrder);

@@ -38,6 +38,7 @@ class EventsHubParts {
   events::EventsHub* hub_ = nullptr;
   std::unique_ptr<events::HomeTutorialPrompt> prompt_;
   events::UI_TrophiesScrollViewDominoes* cabinet_ = nullptr;
+  engine::Subscription closed_;
 };
 
 }  // namespace app

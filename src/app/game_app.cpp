@@ -1,7 +1,5 @@
 #include "app/game_app.hpp"
 
-#include "app/events_hub.hpp"
-
 #include <chrono>
 #include <thread>
 

@@ -63,11 +63,10 @@ void UI_TrophiesScrollViewDominoes::AddCell(int index, const TrophyData* trophy)
   auto& name = widgets::Literal(parts_.kit, card.GetNode(), "name", "", Place::At({0.5f, 0}, {0, 30}, {220, 50}),
                                 {.type = widgets::Type::Caption, .color = widgets::palette::kInk});
   const auto* definition = trophy ? FindTrophyDefinition(trophy->trophy) : nullptr;
-  const auto& painter = !definition                          ? painters.tournaments
-                        : IsEpicRaceTrophy(definition->kind) ? painters.epicRaces
-                                                             : painters.tournaments;
-  if (trophy && painter) {
-    painter(picture, name, *trophy);
+  const TrophyCellPainter* painter = nullptr;
+  if (definition) painter = IsEpicRaceTrophy(definition->kind) ? &painters.epicRaces : &painters.tournaments;
+  if (trophy && painter && *painter) {
+    (*painter)(picture, name, *trophy);
     return;
   }
   if (trophy) {
