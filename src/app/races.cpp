@@ -260,7 +260,9 @@ void EpicRaces::AddTutorials(EventsHubParts& hub, events::EventTile& tile) {
           [&prompt, &variables, &helperAt, target] {
             variables.mainTutorial.SetValue(true);
             prompt.Show("tutorial_unlocked_epicraces", helperAt, {target});
-          }});
+          },
+      .target = target,
+      .prompt = &prompt});
   auto& last = content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
       .home = home,
       .ui = services.ui,
@@ -276,7 +278,9 @@ void EpicRaces::AddTutorials(EventsHubParts& hub, events::EventTile& tile) {
           [&prompt, &variables, &helperAt, target] {
             variables.lastStepTutorial.SetValue(true);
             prompt.Show("tutorial_unlocked_epicraces_last_step", helperAt, {target});
-          }});
+          },
+      .target = target,
+      .prompt = &prompt});
   // A level gained on home, or the network back, is a new moment for either step.
   subscriptions_ += services.Profile().Stored().achievedLevel.Subscribe([&main, &last] {
     main.Recheck();
