@@ -128,7 +128,8 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
            [&services] {
              services.Trophies().TrophyType().SetValue(events::kEpicRaceTrophies);
              services.states.trophies.Activate();
-           }});
+           },
+       .rightToLeft = [&services] { return services.Localization().RightToLeft(); }});
   screen_->GetNode().SetSortingOrder(kScreenOrder);
   popup_ = &events::BuildEpicRacePopup(kit, canvas, services.ui, services.states.epicRacePopup,
                                        {.race = *system_,

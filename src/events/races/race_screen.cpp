@@ -373,12 +373,32 @@ void UI_EpicRaceScreen::UpdateTexts() {
   UpdateLeaderboard();
 }
 
+namespace {
+// Puts a row's photo and name at its start and its lap at its end, as the language reads.
+void MirrorRow(LeaderboardRow& row, bool rightToLeft) {
+  const float side = rightToLeft ? 1.0f : 0.0f;
+  const float sign = rightToLeft ? -1.0f : 1.0f;
+  const auto put = [](engine::Node& node, float anchor, float x) {
+    node.SetAnchors({anchor, 0.5f}, {anchor, 0.5f});
+    node.SetPivot({anchor, 0.5f});
+    node.SetAnchoredPosition({x, 0});
+  };
+  put(row.photo.GetNode(), side, sign * 24);
+  put(row.name.GetNode(), side, sign * 130);
+  put(row.lap.GetNode(), 1 - side, -sign * 30);
+  row.name.SetAlignment(rightToLeft ? engine::HorizontalAlign::Right : engine::HorizontalAlign::Left,
+                        engine::VerticalAlign::Middle);
+}
+}  // namespace
+
 void UI_EpicRaceScreen::UpdateLeaderboard() {
   const auto& race = services_.race;
+  const bool rightToLeft = services_.rightToLeft && services_.rightToLeft();
   const auto& sorted = race.SortedPlayers();
   const auto& players = race.Data().players;
   for (size_t i = 0; i < layout_.rows.size(); ++i) {
     auto& row = layout_.rows[i];
+    MirrorRow(row, rightToLeft);
     row.node.SetActive(i < sorted.size());
     if (i >= sorted.size()) continue;
     const int player = sorted[i].first;

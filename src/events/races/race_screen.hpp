@@ -138,6 +138,8 @@ class UI_EpicRaceScreen : public foundation::UIBehaviour {
     std::function<void()> play;
     std::function<void()> back;
     std::function<void()> openTrophies;
+    // Whether the player's language reads from the right: the rows then run from the right too.
+    std::function<bool()> rightToLeft;
   };
 
   UI_EpicRaceScreen(foundation::UISystem& ui, foundation::UIStateBase& state, EpicRaceScreenLayout layout,
