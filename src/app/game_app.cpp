@@ -6,6 +6,7 @@
 #include "app/collections.hpp"
 #include "app/daily_rewards.hpp"
 #include "app/home.hpp"
+#include "app/leagues.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
 #include "app/progress_screens.hpp"
@@ -138,6 +139,9 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
+  services.GetLeagues().BuildScreen(
+      scene_->kit, canvasNode,
+      [this](rules::EMode mode, const match::LeagueRoomData& room) { scene_->game->PlayLeague(mode, room); });
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

@@ -1,5 +1,6 @@
 #include "app/progress_screens.hpp"
 
+#include "app/leagues.hpp"
 #include "hud/win/win_fireworks.hpp"
 
 #include "hud/win/win_animation.hpp"
@@ -37,7 +38,8 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                              {.profileHandler = profile.Handler(),
                                               .resourcesPanel = *topPanel_,
                                               .audioController = services.Audio(),
-                                              .localizer = &services.Localizer()});
+                                              .localizer = &services.Localizer(),
+                                              .unlocks = services.GetLeagues().LevelUpUnlocks()});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
   const auto& layout = levelUp.Layout();
   // The card has no room under the doubled collect: the collect stands clear below it.

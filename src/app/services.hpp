@@ -60,6 +60,8 @@
 
 namespace app {
 
+class Leagues;
+
 // The player's settings and the flags of the app, all stored.
 struct Settings {
   explicit Settings(foundation::VariableRegistry& registry);
@@ -112,6 +114,9 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The leagues.
+  foundation::UIState leagues{"leagues"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -120,7 +125,8 @@ struct UIStates {
             &dailyRewards,
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
-            &collections, &collectionPreview, &collectibleUnlock};
+            &collections, &collectionPreview, &collectibleUnlock,
+            &leagues};
     // clang-format on
   }
 };
@@ -193,6 +199,7 @@ class Services {
   events::Collections& Collections() { return *collections_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
+  app::Leagues& GetLeagues() { return *leagues_; }
   // The device's network, which the driver can switch.
   platform::Connectivity& Connectivity() { return *connectivity_; }
   foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
@@ -235,6 +242,7 @@ class Services {
   std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
+  std::unique_ptr<Leagues> leagues_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;
