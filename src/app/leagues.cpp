@@ -1,7 +1,10 @@
 #include "app/leagues.hpp"
 
+#include "app/events_hub.hpp"
 #include "app/services.hpp"
 #include "events/leagues/league_looks.hpp"
+#include "events/leagues/leagues_tile.hpp"
+#include "widgets/kit.hpp"
 
 namespace app {
 namespace {
@@ -69,8 +72,8 @@ void Leagues::Start(Services& services) {
   levelUp_ = std::make_unique<LevelUpHooks>(*handler_);
 }
 
-void Leagues::BuildScreen(widgets::Kit& kit, engine::Node& canvas,
-                          std::function<void(rules::EMode, const match::LeagueRoomData&)> play) {
+void Leagues::Build(widgets::Kit& kit, engine::Node& canvas, EventsHubParts& hub,
+                    std::function<void(rules::EMode, const match::LeagueRoomData&)> play) {
   auto& services = *services_;
   screen_ = events::BuildLeaguesScreen(kit, canvas, services.ui, services.states.leagues,
                                        {.handler = *handler_,
@@ -80,9 +83,51 @@ void Leagues::BuildScreen(widgets::Kit& kit, engine::Node& canvas,
                                         .localizer = &services.Localizer(),
                                         .play = std::move(play),
                                         .back = [&services] { services.states.home.Activate(); }},
-                                       {});
+                                       {.connection = services.Reachability(),
+                                        .highlight = services.highlight,
+                                        .endHighlight = services.deactivateHighlight});
   // Under the popups and the top bar, as the shop.
   screen_->layout.root.SetSortingOrder(kScreenOrder);
+  AddTile(kit, hub);
+}
+
+void Leagues::AddTile(widgets::Kit& kit, EventsHubParts& hub) {
+  auto& services = *services_;
+  auto& tile = hub.Tile(events::kLeaguesTile);
+  auto& profile = services.Profile();
+  tile.root.Add<events::LeaguesEventHubComponenet>(
+      events::LeaguesEventHubComponenet::Parts{.tile = tile,
+                                               .view = events::BuildLeaguesTileView(kit, tile),
+                                               .handler = *handler_,
+                                               .lastCalculatedRankDifference = services.Match().latestRankDifference,
+                                               .expHandler = profile.Exp(),
+                                               .onLevelUp = profile.Exp().OnLevelUp,
+                                               .languageChanged = kit.languageChanged,
+                                               .localizer = &services.Localizer(),
+                                               .showIndicator = variables_.showIndicator,
+                                               .connection = services.Reachability(),
+                                               .noConnectionState = services.states.noConnection,
+                                               .leaguesState = services.states.leagues});
+  // The bubble stands under the hub, pointing up at the tile.
+  auto& helperAt = widgets::Add(tile.root, "leagues_helper", widgets::Place::At({0.5f, 0}, {0, -220}, {10, 10}));
+  auto& prompt = hub.Prompt();
+  auto& handler = *handler_;
+  auto& tutorialDone = variables_.leaguesMainTutorial;
+  auto& exp = profile.Exp();
+  tile.root.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = hub.Home(),
+      .ui = services.ui,
+      .mainState = services.states.home,
+      .shouldShow =
+          [&handler, &tutorialDone, &exp] {
+            return handler.IsActive() && !tutorialDone.Value() && exp.PlayerLevel() >= handler.UnlockLevel();
+          },
+      .show =
+          [&prompt, &helperAt, &tile, &tutorialDone] {
+            prompt.Show("tutorial_unlocked_leagues", helperAt, {engine::Handle<engine::Node>(tile.root)});
+            // Shown once; from now on the leagues count as unlocked.
+            tutorialDone.SetValue(true);
+          }});
 }
 
 hud::SummaryLeagues& Leagues::Summary(std::function<std::optional<match::LeagueRoomData>()> currentRoom) {

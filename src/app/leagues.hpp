@@ -19,6 +19,7 @@
 
 namespace app {
 
+class EventsHubParts;
 class Services;
 
 class Leagues {
@@ -40,9 +41,10 @@ class Leagues {
   profile::LevelUpUnlocks LevelUpUnlocks();
   services::LeagueRoom PlayingRoom() const;
 
-  // The leagues screen, whose play button starts a league match through `play`.
-  void BuildScreen(widgets::Kit& kit, engine::Node& canvas,
-                   std::function<void(rules::EMode, const match::LeagueRoomData&)> play);
+  // The leagues screen, whose play button starts a league match through `play`, the hub's tile that
+  // leads to it and the home tutorial that points at the tile.
+  void Build(widgets::Kit& kit, engine::Node& canvas, EventsHubParts& hub,
+             std::function<void(rules::EMode, const match::LeagueRoomData&)> play);
 
  private:
   class SummaryHooks;
@@ -52,6 +54,8 @@ class Leagues {
   // The shown player counts draw from a source of the leagues' own, so that they never move the deals.
   engine::Random random_;
   std::unique_ptr<events::LeaguesHandler> handler_;
+  void AddTile(widgets::Kit& kit, EventsHubParts& hub);
+
   std::unique_ptr<SummaryHooks> summary_;
   std::unique_ptr<LevelUpHooks> levelUp_;
   Services* services_ = nullptr;

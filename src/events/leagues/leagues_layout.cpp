@@ -44,29 +44,29 @@ LeaguesRoomView BuildRoom(widgets::Kit& kit, engine::Node& row, int index) {
 // The emblem with what a higher league wears about it.
 void BuildEmblem(engine::Node& page, engine::Image*& main, engine::Image*& crown, std::vector<engine::Image*>& wings,
                  std::vector<engine::Image*>& ribbons) {
-  auto& emblem = widgets::Add(page, "emblem", Place::At(kTop, {0, -400}, {320, 340}));
+  auto& emblem = widgets::Add(page, "emblem", Place::At(kTop, {0, -220}, {270, 290}));
   for (float side : {-1.0f, 1.0f}) {
     auto& wing = Unclickable(widgets::Picture(emblem, side < 0 ? "wing_left" : "wing_right", art::leagues::wing,
-                                              Place::Centre({side * 190, 0}, {140, 180})));
+                                              Place::Centre({side * 180, 0}, {120, 154})));
     wing.GetNode().SetLocalScale({-side, 1, 1});
     wings.push_back(&wing);
     auto& ribbon = Unclickable(widgets::Picture(emblem, side < 0 ? "ribbon_left" : "ribbon_right", art::leagues::ribbon,
-                                                Place::Centre({side * 100, -170}, {120, 110})));
+                                                Place::Centre({side * 96, -130}, {96, 88})));
     ribbons.push_back(&ribbon);
   }
   main = &Unclickable(widgets::Picture(emblem, "main", art::leagues::emblem_1, Place::Fill()));
-  crown = &Unclickable(widgets::Picture(emblem, "crown", art::leagues::crown, Place::Centre({0, 190}, {180, 120})));
+  crown = &Unclickable(widgets::Picture(emblem, "crown", art::leagues::crown, Place::Centre({0, 150}, {150, 100})));
 }
 
 void BuildArrows(widgets::Kit& kit, engine::Node& page, std::array<engine::Image*, 2>& images,
                  engine::ui::Button*& button, bool right) {
   const float x = right ? 440 : -440;
-  auto& root = widgets::Add(page, right ? "leagues_next" : "leagues_previous", Place::At(kTop, {x, -400}, {110, 110}));
+  auto& root = widgets::Add(page, right ? "leagues_next" : "leagues_previous", Place::At(kTop, {x, -310}, {110, 110}));
   images[0] = &widgets::Picture(root, "inactive", art::ui::button_round_grey, Place::Fill());
   images[1] = &widgets::Picture(root, "active", art::ui::button_round_blue, Place::Fill());
   auto& chevron =
       Unclickable(widgets::Picture(root, "chevron", art::ui::icon_chevron, Place::Centre({0, 6}, {60, 60})));
-  chevron.GetNode().SetLocalEuler({0, 0, right ? -90.0f : 90.0f});
+  chevron.GetNode().SetLocalEuler({0, 0, right ? 0.0f : 180.0f});
   button = &root.Add<engine::ui::Button>();
   (void)kit;
 }
@@ -98,9 +98,9 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
   BuildArrows(kit, page, left, leftButton, false);
   BuildArrows(kit, page, right, rightButton, true);
 
-  auto& players = widgets::Literal(kit, page, "players_in_league", "", Place::At(kTop, {0, -640}, {800, 60}),
+  auto& players = widgets::Literal(kit, page, "players_in_league", "", Place::At(kTop, {0, -526}, {800, 56}),
                                    {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto& stats = widgets::Add(page, "stats", Place::At(kTop, {0, -720}, {800, 90}));
+  auto& stats = widgets::Add(page, "stats", Place::At(kTop, {0, -590}, {800, 90}));
   widgets::Text(kit, stats, "caption", "leagues_your_rank", Place::Centre({-200, 0}, {320, 70}),
                 {.type = widgets::Type::Heading, .color = palette::kInkSoft});
   auto& rank = widgets::Literal(kit, stats, "rank", "#-", Place::Centre({40, 0}, {200, 90}),
@@ -111,16 +111,16 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
   Unclickable(widgets::Picture(down, "arrow", art::leagues::rank_down, Place::Fill()));
   auto& difference = widgets::Literal(kit, stats, "rank_difference", "0", Place::Centre({290, 0}, {120, 70}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {0, -720}, {800, 80}),
+  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {0, -595}, {800, 80}),
                                   {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto& reachLevel = widgets::Literal(kit, page, "reach_level", "", Place::At(kTop, {0, -720}, {800, 80}),
+  auto& reachLevel = widgets::Literal(kit, page, "reach_level", "", Place::At(kTop, {0, -595}, {800, 80}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});
 
-  auto& roomsRow = widgets::Add(page, "rooms", Place::At(kTop, {0, -990}, {3 * kRoomGap, kRoomSize.y}));
+  auto& roomsRow = widgets::Add(page, "rooms", Place::At(kTop, {0, -710}, {3 * kRoomGap, kRoomSize.y}));
   std::vector<LeaguesRoomView> rooms;
   for (int k = 0; k < kRoomsPerPage; ++k) rooms.push_back(BuildRoom(kit, roomsRow, k));
 
-  auto& modesRow = widgets::Add(page, "modes", Place::At(kTop, {0, -1275}, {3 * kRoomGap, kModeSize.y}));
+  auto& modesRow = widgets::Add(page, "modes", Place::At(kTop, {0, -1130}, {3 * kRoomGap, kModeSize.y}));
   std::vector<engine::Node*> marks, modeButtons;
   for (int k = 0; k < kModeButtons; ++k) {
     auto button = widgets::MakeButton(kit, modesRow,
@@ -153,7 +153,11 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
                                    .place = Place::At({0.5f, 0}, {0, 40}, {460, 150}),
                                    .type = widgets::Type::Large});
   gray.control.SetInteractable(false);
-  auto& helper = widgets::Add(page, "helper_position", Place::At(kTop, {0, -560}, {10, 10}));
+  auto& bubble = widgets::Add(page, "tutorial_bubble", Place::At(kTop, {0, -190}, {900, 300}));
+  widgets::Card(bubble, "card", Place::Fill()).raycastTarget = false;
+  auto& bubbleText = widgets::Literal(kit, bubble, "text", "", Place::Fill({40, 30, 40, 30}),
+                                      {.type = widgets::Type::Heading, .color = palette::kInk, .wrap = true});
+  bubble.SetActive(false);
   return {root,
           content,
           back,
@@ -184,7 +188,8 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
           cost,
           play,
           gray,
-          helper};
+          bubble,
+          bubbleText};
 }
 
 }  // namespace events

@@ -61,8 +61,9 @@ struct LeaguesLayout {
   engine::Label& playCost;
   widgets::GameButton playButton;
   widgets::GameButton grayButton;
-  // Where the tutorial bubble stands.
-  engine::Node& helperPosition;
+  // The tutorial's bubble, over the emblem.
+  engine::Node& bubble;
+  engine::Label& bubbleText;
 };
 
 LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas);

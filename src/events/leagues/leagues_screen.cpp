@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/scene/routines.hpp"
 #include "engine/tween/node_tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/localization/localizer.hpp"
@@ -210,13 +211,62 @@ void LeaguesPopupContent::OnPlayButtonAction() {
   if (services_.play) services_.play(ModeOfButton(services_.variables.selectedMode.Value()), room);
 }
 
+bool UI_LeaguesTutorialForDominoes::ShouldShowTutorial() const {
+  return parts_.connection.hasInternet() && !parts_.leaguesTutorialCompleted.Value();
+}
+
+void UI_LeaguesTutorialForDominoes::UpdateView() {
+  parts_.button.SetInteractable(!ShouldShowTutorial());
+  engine::Routines::Current().After(*this, kShowDelay,
+                                    [this] {
+                                      if (ShouldShowTutorial() && !Showing()) ShowUnlockTutorial();
+                                    },
+                                    {.boundTo = &GetNode()});
+}
+
+void UI_LeaguesTutorialForDominoes::ShowUnlockTutorial() {
+  ShowText(parts_.localizer, parts_.bubbleText, "tutorial_unlocked_leagues_2");
+  parts_.bubble.SetActive(true);
+  std::vector<engine::Handle<engine::Node>> targets{engine::Handle<engine::Node>(parts_.bubble)};
+  for (auto* node : parts_.highlighted) {
+    if (node) targets.emplace_back(*node);
+  }
+  parts_.highlight.Invoke(std::move(targets), {}, true, std::nullopt, false, true);
+  click_ = parts_.button.clicked.Subscribe([this] { HomeScreenButtonClicked(); });
+  engine::Routines::Current().After(*this, kButtonDelay, [this] { parts_.button.SetInteractable(true); },
+                                    {.boundTo = &GetNode()});
+}
+
+void UI_LeaguesTutorialForDominoes::HomeScreenButtonClicked() {
+  parts_.leaguesTutorialCompleted.SetValue(true);
+  click_.Reset();
+  parts_.endHighlight.Invoke();
+  parts_.bubble.SetActive(false);
+}
+
 std::unique_ptr<LeaguesScreen> BuildLeaguesScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                                                   foundation::UIStateBase& state, LeaguesScreenServices services,
-                                                  std::function<void()> opened) {
+                                                  LeaguesTutorialServices tutorial) {
   auto screen = std::make_unique<LeaguesScreen>(LeaguesScreen{BuildLeaguesLayout(kit, canvas)});
-  auto& root = screen->layout.root;
-  screen->behaviour = &root.Add<LeaguesBehaviour>(ui, state, std::move(opened));
-  screen->content = &screen->layout.content.Add<LeaguesPopupContent>(screen->layout, std::move(services));
+  auto& layout = screen->layout;
+  auto* localizer = services.localizer;
+  auto& completed = services.variables.leaguesTutorialCompleted;
+  screen->content = &layout.content.Add<LeaguesPopupContent>(layout, std::move(services));
+  std::vector<engine::Node*> highlighted{&layout.playButton.node, &layout.costPill};
+  for (auto& room : layout.rooms) highlighted.push_back(&room.root);
+  for (auto* mode : layout.modeButtons) highlighted.push_back(mode);
+  screen->tutorial = &layout.root.Add<UI_LeaguesTutorialForDominoes>(
+      UI_LeaguesTutorialForDominoes::Parts{.connection = tutorial.connection,
+                                           .leaguesTutorialCompleted = completed,
+                                           .highlight = tutorial.highlight,
+                                           .endHighlight = tutorial.endHighlight,
+                                           .button = layout.playButton.control,
+                                           .bubble = layout.bubble,
+                                           .bubbleText = layout.bubbleText,
+                                           .highlighted = std::move(highlighted),
+                                           .localizer = localizer});
+  auto* tutorialView = screen->tutorial;
+  screen->behaviour = &layout.root.Add<LeaguesBehaviour>(ui, state, [tutorialView] { tutorialView->UpdateView(); });
   return screen;
 }
 

@@ -9,6 +9,8 @@
 #include "events/leagues/league_looks.hpp"
 #include "events/leagues/leagues_handler.hpp"
 #include "events/leagues/leagues_layout.hpp"
+#include "foundation/events/payloads.hpp"
+#include "foundation/remote/internet_reachability.hpp"
 #include "foundation/remote/resource.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "rules/game_mode.hpp"
@@ -81,6 +83,40 @@ class LeaguesPopupContent : public foundation::UIBehaviour_Component {
   int currentRoomId_ = 0;
 };
 
+// The leagues screen's own tutorial, the first time it opens online: the bubble explains the rooms,
+// the modes and the play button, all lifted above the fader, and the play button, which waits a
+// moment before it takes a press, ends it.
+class UI_LeaguesTutorialForDominoes : public engine::Component {
+ public:
+  static constexpr double kShowDelay = 0.75;
+  static constexpr double kButtonDelay = 0.5;
+
+  struct Parts {
+    const foundation::InternetReachability& connection;
+    foundation::BoolVariable& leaguesTutorialCompleted;
+    foundation::HighlightObjectEvent& highlight;
+    foundation::SimpleEvent& endHighlight;
+    engine::ui::Button& button;
+    engine::Node& bubble;
+    engine::Label& bubbleText;
+    // What the bubble points out, lifted with it.
+    std::vector<engine::Node*> highlighted;
+    const foundation::Localizer* localizer = nullptr;
+  };
+
+  explicit UI_LeaguesTutorialForDominoes(Parts parts) : parts_(std::move(parts)) {}
+
+  void UpdateView();
+  bool ShouldShowTutorial() const;
+  void ShowUnlockTutorial();
+  void HomeScreenButtonClicked();
+  bool Showing() const { return click_.Active(); }
+
+ private:
+  Parts parts_;
+  engine::Subscription click_;
+};
+
 // The root of the leagues screen; opening it gives its tutorial a chance to show.
 class LeaguesBehaviour : public foundation::UIBehaviour {
  public:
@@ -100,11 +136,18 @@ struct LeaguesScreen {
   LeaguesLayout layout;
   LeaguesBehaviour* behaviour = nullptr;
   LeaguesPopupContent* content = nullptr;
+  UI_LeaguesTutorialForDominoes* tutorial = nullptr;
 };
 
-// Built under the canvas; `opened` runs each time the screen has opened.
+struct LeaguesTutorialServices {
+  const foundation::InternetReachability& connection;
+  foundation::HighlightObjectEvent& highlight;
+  foundation::SimpleEvent& endHighlight;
+};
+
+// Built under the canvas, with its tutorial.
 std::unique_ptr<LeaguesScreen> BuildLeaguesScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                                                   foundation::UIStateBase& state, LeaguesScreenServices services,
-                                                  std::function<void()> opened);
+                                                  LeaguesTutorialServices tutorial);
 
 }  // namespace events
