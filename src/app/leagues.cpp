@@ -82,7 +82,8 @@ void Leagues::Build(widgets::Kit& kit, engine::Node& canvas, EventsHubParts& hub
                                         .shopState = services.states.shop,
                                         .localizer = &services.Localizer(),
                                         .play = std::move(play),
-                                        .back = [&services] { services.states.home.Activate(); }},
+                                        .back = [&services] { services.states.home.Activate(); },
+                                        .rightToLeft = [&services] { return services.Localization().RightToLeft(); }},
                                        {.connection = services.Reachability(),
                                         .highlight = services.highlight,
                                         .endHighlight = services.deactivateHighlight});

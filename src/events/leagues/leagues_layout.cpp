@@ -11,7 +11,6 @@ namespace palette = widgets::palette;
 
 constexpr glm::vec2 kTop{0.5f, 1};
 constexpr glm::vec2 kRoomSize{300, 380};
-constexpr float kRoomGap = 318;
 constexpr glm::vec2 kModeSize{300, 120};
 // The modes as their buttons run: the reverse of the mode list.
 constexpr std::array<const char*, kModeButtons> kModeKeys{"mode_all_fives", "mode_block", "mode_draw"};

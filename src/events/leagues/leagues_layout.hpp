@@ -18,6 +18,8 @@ namespace events {
 // Drawn in this many rooms a page; a league of more rooms shows its first ones.
 inline constexpr int kRoomsPerPage = 3;
 inline constexpr int kModeButtons = 3;
+// From the middle of one room, or mode button, to the next.
+inline constexpr float kRoomGap = 318;
 
 struct LeaguesRoomView {
   engine::Node& root;

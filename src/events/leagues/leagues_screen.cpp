@@ -91,10 +91,25 @@ void LeaguesPopupContent::Activated() {
   auto& handler = services_.handler;
   currentPage_ = handler.GetCurrentLeagueIndex();
   maxPage_ = std::max(handler.TotalLeaguesCount() - 1, kMinPage);
+  std::vector<engine::Node*> rooms;
+  for (auto& room : layout_.rooms) rooms.push_back(&room.root);
+  PlaceRow(rooms);
+  PlaceRow(layout_.modeButtons);
   SetRoomData(currentPage_);
   UpdateArrows();
   UpdateModeButtons();
   SelectRoom(0);
+}
+
+void LeaguesPopupContent::PlaceRow(const std::vector<engine::Node*>& row) {
+  const bool rightToLeft = services_.rightToLeft && services_.rightToLeft();
+  const float middle = static_cast<float>(row.size() - 1) / 2;
+  for (size_t k = 0; k < row.size(); ++k) {
+    glm::vec2 at = row[k]->AnchoredPosition();
+    const float x = (static_cast<float>(k) - middle) * kRoomGap;
+    at.x = rightToLeft ? -x : x;
+    row[k]->SetAnchoredPosition(at);
+  }
 }
 
 void LeaguesPopupContent::SetText(engine::Label& label, std::string_view key,

@@ -46,6 +46,8 @@ struct LeaguesScreenServices {
   // Starts the league match of a room in a mode.
   std::function<void(rules::EMode, const LeagueRoomData&)> play;
   std::function<void()> back;
+  // In a right-to-left language the rooms and the modes run from the right.
+  std::function<bool()> rightToLeft;
   // Each look of a league page, in league order.
   std::vector<LeaguesRoomData> roomsData = LeagueLooks();
 };
@@ -73,6 +75,7 @@ class LeaguesPopupContent : public foundation::UIBehaviour_Component {
  private:
   void SetText(engine::Label& label, std::string_view key, std::optional<foundation::TextArgument> p1 = std::nullopt);
   void ShowRankChange(int difference);
+  void PlaceRow(const std::vector<engine::Node*>& row);
 
   LeaguesLayout& layout_;
   LeaguesScreenServices services_;
