@@ -128,7 +128,9 @@ void Leagues::AddTile(widgets::Kit& kit, EventsHubParts& hub) {
             prompt.Show("tutorial_unlocked_leagues", helperAt, {engine::Handle<engine::Node>(tile.root)});
             // Shown once; from now on the leagues count as unlocked.
             tutorialDone.SetValue(true);
-          }});
+          },
+      .target = engine::Handle<engine::Node>(tile.root),
+      .prompt = &prompt});
 }
 
 hud::SummaryLeagues& Leagues::Summary(std::function<std::optional<match::LeagueRoomData>()> currentRoom) {

@@ -116,6 +116,9 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The trophies cabinet of the live events.
+  foundation::UIStatePopup trophies{"trophies"};
+
   // The leagues.
   foundation::UIState leagues{"leagues"};
 
@@ -128,6 +131,7 @@ struct UIStates {
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
+            &trophies,
             &leagues};
     // clang-format on
   }
