@@ -7,6 +7,7 @@
 #include "app/daily_rewards.hpp"
 #include "app/events_hub.hpp"
 #include "app/home.hpp"
+#include "app/leagues.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
 #include "app/progress_screens.hpp"
@@ -142,14 +143,19 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
+  services.GetLeagues().Build(
+      scene_->kit, canvasNode, *scene_->eventsHub,
+      [this](rules::EMode mode, const match::LeagueRoomData& room) { scene_->game->PlayLeague(mode, room); });
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);
   services.GetAds().Present(scene_->kit, canvasNode);
   // Tutorials lift what they point at above this fader.
-  canvasNode.AddChild("highlight")
-      .Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder,
-                                            &services.deactivateHighlight);
+  // It covers the canvas, so that its fader does.
+  auto& highlight = canvasNode.AddChild("highlight");
+  highlight.Stretch();
+  highlight.Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder,
+                                                 &services.deactivateHighlight);
   root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
   engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });

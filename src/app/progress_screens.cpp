@@ -1,5 +1,6 @@
 #include "app/progress_screens.hpp"
 
+#include "app/leagues.hpp"
 #include "hud/win/win_fireworks.hpp"
 
 #include "hud/win/win_animation.hpp"
@@ -20,6 +21,13 @@ constexpr int kTopBarOrder = 50;
 // Where the level-up popup has its collect buttons.
 constexpr float kLevelUpCollectBottom = 20;
 constexpr float kLevelUpCollectUnder = 200;
+
+// The features that a level opens, for the level-up popup's banner.
+profile::LevelUpUnlocks LevelUpUnlocks(Services& services) {
+  auto unlocks = services.GetLeagues().LevelUpUnlocks();
+  unlocks.epicRace = EpicRaceLevelUp(services);
+  return unlocks;
+}
 }  // namespace
 
 ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::Node& canvas,
@@ -38,7 +46,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                               .resourcesPanel = *topPanel_,
                                               .audioController = services.Audio(),
                                               .localizer = &services.Localizer(),
-                                              .unlocks = {.epicRace = EpicRaceLevelUp(services)}});
+                                              .unlocks = LevelUpUnlocks(services)});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
   const auto& layout = levelUp.Layout();
   // The card has no room under the doubled collect: the collect stands clear below it.

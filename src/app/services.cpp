@@ -1,5 +1,7 @@
 #include "app/services.hpp"
 
+#include "app/leagues.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "foundation/localization/language.hpp"
@@ -70,6 +72,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   trophies_ = std::make_unique<events::TrophiesSystem>(variables);
   switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
   epicRace_ = std::make_unique<events::EpicRaceVariables>(variables, *remote_, switches_->epicRaceActive);
+  leagues_ = std::make_unique<Leagues>(variables, *remote_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
@@ -118,12 +121,13 @@ void Services::AddSystems() {
     // A saved copy of a remote value never stands in for the remote value itself.
     remote_->SyncAll();
     profile_->StorageLoaded();
+    localNotifications_->AppStarted();
     // An address given at start replaces the stored one, and is kept.
     if (!options_.contentUrl.empty()) shell_->contentBaseUrl.SetValue(options_.contentUrl);
     // A match left running when the app was killed is not running now.
     match_->isGameplayActive.SetValue(false);
   });
-  initializer_->Add(
+  auto localizationId = initializer_->Add(
       "localization",
       [this] {
         auto forced = options_.language.empty() ? std::nullopt : foundation::ParseLanguage(options_.language);
@@ -154,12 +158,14 @@ void Services::AddSystems() {
         hapticController_ = std::make_unique<foundation::HapticController>(*hapticSystem_);
       },
       {storageId});
-  initializer_->Add("profile",
-                    [this] {
-                      profile_->BuildHandlers({ui, states.levelUp, *wallClock_, *audioController_, engine_.GetRandom(),
-                                               zentrove, *reachability_, engine_.Textures(), dataFolder_});
-                    },
-                    {soundId});
+  auto profileId = initializer_->Add(
+      "profile",
+      [this] {
+        profile_->BuildHandlers({ui, states.levelUp, *wallClock_, *audioController_, engine_.GetRandom(), zentrove,
+                                 *reachability_, engine_.Textures(), dataFolder_});
+      },
+      {soundId});
+  initializer_->Add("leagues", [this] { leagues_->Start(*this); }, {profileId, localizationId});
   // A delivery cut short is credited once the balances it adds to have loaded.
   initializer_->Add("purchases", [this] { purchases_->Start(); }, {storageId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });

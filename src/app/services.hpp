@@ -63,6 +63,8 @@
 
 namespace app {
 
+class Leagues;
+
 // The player's settings and the flags of the app, all stored.
 struct Settings {
   explicit Settings(foundation::VariableRegistry& registry);
@@ -122,6 +124,9 @@ struct UIStates {
   foundation::UIStatePopup epicRacePopup{"epic_race_popup"};
   foundation::UIStatePopup epicRaceTutorial{"epic_race_tutorial"};
 
+  // The leagues.
+  foundation::UIState leagues{"leagues"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -132,7 +137,8 @@ struct UIStates {
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
             &trophies,
-            &epicRace, &epicRacePopup, &epicRaceTutorial};
+            &epicRace, &epicRacePopup, &epicRaceTutorial,
+            &leagues};
     // clang-format on
   }
 };
@@ -209,6 +215,7 @@ class Services {
   events::EpicRaceVariables& EpicRace() { return *epicRace_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
+  app::Leagues& GetLeagues() { return *leagues_; }
   // The device's network, which the driver can switch.
   platform::Connectivity& Connectivity() { return *connectivity_; }
   foundation::SimpleEvent& MainSystemsInitialized() { return initializer_->mainSystemsInitialized; }
@@ -254,6 +261,7 @@ class Services {
   std::unique_ptr<events::TrophiesSystem> trophies_;
   std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<events::EpicRaceVariables> epicRace_;
+  std::unique_ptr<Leagues> leagues_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

@@ -12,10 +12,27 @@ namespace match {
 
 using rules::EMode;
 
-// The room of a league match; it plays to its own winning score.
+// One room of a league, as the remote leagues record lists it: the level it opens at, its entry fee
+// in coins, the coins and experience of a won and a lost match, and the target score its matches play
+// to. The last five are kept from the record; nothing reads them but the casual multiplier's query.
 struct LeagueRoomData {
+  int min_level = 0;
+  int cost = 0;
+  foundation::LeagueReward reward;
+  foundation::LeagueReward reward_xp;
   int score_win = 0;
+  bool mercy_rule = false;
+  bool sandbag_penalty = false;
+  int64_t brenik_multiplier_per_ad = 1;
+  int64_t brenik_multiplier_shop = 1;
+  int64_t brenik_multiplier_leveup = 1;
+  int64_t brenik_multiplier_powerup = 1;
+  int64_t brenik_multiplier_casual = 1;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LeagueRoomData, min_level, cost, reward, reward_xp, score_win,
+                                                mercy_rule, sandbag_penalty, brenik_multiplier_per_ad,
+                                                brenik_multiplier_shop, brenik_multiplier_leveup,
+                                                brenik_multiplier_powerup, brenik_multiplier_casual)
 
 class DominoesMode {
  public:

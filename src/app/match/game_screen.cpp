@@ -2,6 +2,7 @@
 
 #include "foundation/services/content_delivery.hpp"
 
+#include "app/leagues.hpp"
 #include "app/match/match_report.hpp"
 #include "app/match/match_tutorial.hpp"
 #include "app/match/offer_parts.hpp"
@@ -200,6 +201,7 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
   features.bonusScore = &parts_->offers->BuildBonusScore(kit_, layout);
   features.epicRace = &progress_.GetRaces().Summary();
   features.epicRaceIndicator = progress_.GetRaces().Indicator();
+  AddSummaryLeagues(services_, settings, features);
   DoubleCollect doubleCollect{layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(), kCollectBottom, {}};
   auto& ui = root.Add<hud::DominoesSummaryUI>(
       kit_, std::move(layout),
@@ -227,7 +229,7 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,
-          // The leagues and the tournaments come later.
+          // The tournaments come later.
           .features = std::move(features),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
                       .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
@@ -412,6 +414,11 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
 void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
   matchRequested_ = true;
   hub_->Settings().SetCurrentMode(mode, online, withRules, false, false, std::nullopt);
+}
+
+void GameScreen::PlayLeague(rules::EMode mode, const match::LeagueRoomData& room) {
+  matchRequested_ = true;
+  hub_->Settings().SetCurrentMode(mode, true, false, false, true, room);
 }
 
 std::pair<rules::EMode, bool> GameScreen::CurrentMode() {

@@ -48,6 +48,8 @@ class GameScreen {
 
   // A mode chosen on home, to be played online or not.
   void Play(rules::EMode mode, bool online, bool withRules = true);
+  // An online match in a league's room, played to the room's target score.
+  void PlayLeague(rules::EMode mode, const match::LeagueRoomData& room);
   // The mode and online flag of the last match.
   std::pair<rules::EMode, bool> CurrentMode();
   // The back key during a match.

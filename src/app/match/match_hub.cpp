@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/leagues.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "opponents/opponent_catalog.hpp"
@@ -65,8 +66,7 @@ void MatchHub::MakeAnalytics(Services& app, Themes& themes) {
           .tileTheme = [&themes] { return themes.TileItem(); },
           .tableTheme = [&themes] { return themes.TableItem(); },
           .currentLanguage = app.settings.language,
-          // No league is played until the leagues tell their room.
-          .playingRoom = [] { return services::LeagueRoom{}; },
+          .playingRoom = [&app] { return app.GetLeagues().PlayingRoom(); },
           .currentProgression = app.Profile().Stored().roundsStarted,
           .progressionEvents = kProgressionEvents,
           .levelEvents = kLevelEvents,

@@ -43,7 +43,7 @@ void LocalNotifSystem::Schedule(const ManagedLocalNotification& notification) {
   managedNotificationIds_.Add(std::move(id));
 }
 
-void LocalNotifSystem::ReturnFromBackground() {
+void LocalNotifSystem::WithdrawManaged() {
   for (const auto& id : managedNotificationIds_.Value()) notifications_.Cancel(id);
   managedNotificationIds_.Clear();
 }

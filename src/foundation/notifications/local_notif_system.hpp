@@ -1,6 +1,7 @@
 // Managed local notifications: a feature registers a factory once, and every time the app goes to the
 // background each factory is asked for a notification, computed from the state of that moment. All of
-// them are withdrawn when the app comes back, so a managed notification never fires while it is open.
+// them are withdrawn when the app comes back or starts again, so a managed notification never fires
+// while it is open.
 #pragma once
 
 #include <functional>
@@ -39,13 +40,17 @@ class LocalNotifSystem {
   // Registering the same feature twice asks it twice.
   void AddManagedNotification(Factory factory) { factories_.push_back(std::move(factory)); }
   void EnterBackground();
-  void ReturnFromBackground();
+  void ReturnFromBackground() { WithdrawManaged(); }
+  // Once the saved ids have loaded at start: what the last run scheduled before it was closed or
+  // killed is withdrawn too, since the app is open again.
+  void AppStarted() { WithdrawManaged(); }
   void Reset() { factories_.clear(); }
 
   const std::vector<std::string>& ManagedNotificationIds() const { return managedNotificationIds_.Value(); }
 
  private:
   void Schedule(const ManagedLocalNotification& notification);
+  void WithdrawManaged();
   // One past the largest id still held, so no new notification replaces a pending one.
   int64_t NextId() const;
 

@@ -93,13 +93,14 @@ struct EventsRow {
   engine::Label& nodes;
 };
 
-// The experience row under the card: wide alone, short beside the league or the race.
+// The experience row under the card: wide alone, short beside the league or the race. The short bar
+// takes the row's left end and the league or race panel its right end.
 EventsRow MakeEventsRow(widgets::Kit& kit, engine::Node& content, profile::ExpHandler& expHandler) {
   auto& events = widgets::Add(content, "events_row", Place::Centre({0, kEventsY}, {900, 130}));
   auto wide = MakeExpStrip(kit, events, "exp_wide", 860, expHandler);
-  auto& expRoot = widgets::Add(events, "exp_short_root", Place::At({0, 0.5f}, {230, 0}, {440, 130}));
+  auto& expRoot = widgets::Add(events, "exp_short_root", Place::At({0, 0.5f}, {0, 0}, {440, 130}));
   auto shortStrip = MakeExpStrip(kit, expRoot, "exp_short", 420, expHandler);
-  auto& league = widgets::Add(events, "league", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
+  auto& league = widgets::Add(events, "league", Place::At({1, 0.5f}, {0, 0}, {420, 120}));
   widgets::Panel(league, "panel", Place::Fill());
   auto& rank = widgets::Literal(kit, league, "current_rank", "#-", Place::Centre({-60, 0}, {180, 70}),
                                 {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
@@ -112,7 +113,7 @@ EventsRow MakeEventsRow(widgets::Kit& kit, engine::Node& content, profile::ExpHa
   auto& diff = widgets::Literal(kit, league, "rank_diff", "-", Place::Centre({150, 0}, {90, 60}),
                                 {.type = widgets::Type::Heading, .lip = palette::kNavyDeep});
   league.Add<engine::ui::CanvasGroup>();
-  auto& epic = widgets::Add(events, "epic_race", Place::At({1, 0.5f}, {-220, 0}, {420, 120}));
+  auto& epic = widgets::Add(events, "epic_race", Place::At({1, 0.5f}, {0, 0}, {420, 120}));
   widgets::Panel(epic, "panel", Place::Fill());
   widgets::Picture(epic, "flag", art::ui::star, Place::Centre({-110, 0}, {90, 90}));
   auto& nodes = widgets::Literal(kit, epic, "node_reward", "0", Place::Centre({60, 0}, {200, 70}),

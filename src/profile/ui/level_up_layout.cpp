@@ -41,6 +41,8 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
                                  {.type = widgets::Type::Logo, .lip = palette::kGoldLip});
   auto& leagues = Banner(kit, card, "league_banner", art::ui::star, "level_up_league_unlocked");
   auto& badge = *leagues.Child(1).Get<engine::Image>();
+  // The league's name takes the banner's lower line, so the sentence moves up above it.
+  widgets::Put(leagues.Child(2), Place::Centre({80, 24}, {560, 100}));
   auto& leagueName = widgets::Literal(kit, leagues, "league_name", "", Place::At({0.5f, 0}, {80, 8}, {560, 50}),
                                       {.type = widgets::Type::Caption, .color = palette::kInkSoft});
   auto& tournaments = Banner(kit, card, "tournaments_banner", art::ui::trophy, "level_up_tournaments_unlocked");

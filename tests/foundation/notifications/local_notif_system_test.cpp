@@ -2,8 +2,10 @@
 
 #include "engine/core/dispatcher.hpp"
 #include "foundation/notifications/local_notif_system.hpp"
+#include "foundation/storage/storage_system.hpp"
 #include "foundation/ui/analytics_recorder.hpp"
 #include "platform/desktop/memory_notifications.hpp"
+#include "platform/preferences_store.hpp"
 
 namespace foundation {
 namespace {
@@ -86,6 +88,36 @@ TEST_F(LocalNotifSystemTest, LeavingTwiceSchedulesTwiceAndTheReturnCancelsAll) {
   system.ReturnFromBackground();
   EXPECT_TRUE(notifications.Pending().empty());
   EXPECT_TRUE(system.ManagedNotificationIds().empty());
+}
+
+TEST_F(LocalNotifSystemTest, AStartWithdrawsWhatTheLastRunLeftScheduled) {
+  platform::MemoryPreferencesStore saved;
+  {
+    // A run that schedules its warning and is killed while away, its progress saved.
+    VariableRegistry lastRun{dispatcher};
+    LocalNotifSystem last{notifications, clock, lastRun, analytics.shortcuts};
+    StorageSystem storage{saved};
+    storage.AddGroup(lastRun);
+    storage.Load();
+    last.AddManagedNotification([] { return ManagedLocalNotification{"warning", "body", 3600, ""}; });
+    last.EnterBackground();
+    ASSERT_TRUE(storage.SaveNow());
+  }
+  ASSERT_EQ(notifications.Pending().size(), 1u);
+  VariableRegistry nextRun{dispatcher};
+  LocalNotifSystem next{notifications, clock, nextRun, analytics.shortcuts};
+  StorageSystem storage{saved};
+  storage.AddGroup(nextRun);
+  storage.Load();
+  EXPECT_EQ(next.ManagedNotificationIds(), (std::vector<std::string>{"1"}));
+  next.AppStarted();
+  EXPECT_TRUE(notifications.Pending().empty());
+  EXPECT_TRUE(next.ManagedNotificationIds().empty());
+  int fired = 0;
+  auto subscription = notifications.fired.Subscribe([&](const platform::LocalNotification&) { ++fired; });
+  clock.Advance(7200);
+  notifications.Update();
+  EXPECT_EQ(fired, 0);
 }
 
 TEST_F(LocalNotifSystemTest, ResetDropsTheFactories) {
