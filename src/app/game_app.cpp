@@ -12,6 +12,7 @@
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
 #include "app/shop.hpp"
+#include "app/tournaments.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -67,6 +68,7 @@ struct GameApp::Scene {
   std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<DailyRewards> dailyRewards;
+  std::unique_ptr<TournamentScreens> tournaments;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -138,6 +140,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
+  scene_->tournaments = std::make_unique<TournamentScreens>(
+      scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
+      [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
+  scene_->tournaments->AddHomeButton(scene_->kit, scene_->home->Layout());
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

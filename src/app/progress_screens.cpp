@@ -1,5 +1,6 @@
 #include "app/progress_screens.hpp"
 
+#include "app/tournaments.hpp"
 #include "hud/win/win_fireworks.hpp"
 
 #include "hud/win/win_animation.hpp"
@@ -39,6 +40,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                               .audioController = services.Audio(),
                                               .localizer = &services.Localizer()});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
+  AddLevelUpTournaments(services, levelUp);
   const auto& layout = levelUp.Layout();
   // The card has no room under the doubled collect: the collect stands clear below it.
   AddDoubleCollect(services.GetAds(), {.panel = layout.rewardsPanel,

@@ -1,5 +1,7 @@
 #include "app/services.hpp"
 
+#include "app/tournaments.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "foundation/localization/language.hpp"
@@ -68,6 +70,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   collections_ = std::make_unique<events::Collections>(variables, *remote_, profile_->GetInventory().Coins(),
                                                        shell_->globalLevelCounter);
   trophies_ = std::make_unique<events::TrophiesSystem>(variables);
+  tournaments_ = std::make_unique<Tournaments>(variables, *remote_, *wallClock_, profile_->Stored().achievedLevel, *trophies_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
@@ -158,6 +161,7 @@ void Services::AddSystems() {
                                                zentrove, *reachability_, engine_.Textures(), dataFolder_});
                     },
                     {soundId});
+  initializer_->Add("tournaments", [this] { tournaments_->Start(timeUpdater); }, {storageId});
   // A delivery cut short is credited once the balances it adds to have loaded.
   initializer_->Add("purchases", [this] { purchases_->Start(); }, {storageId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });

@@ -61,6 +61,8 @@
 
 namespace app {
 
+class Tournaments;
+
 // The player's settings and the flags of the app, all stored.
 struct Settings {
   explicit Settings(foundation::VariableRegistry& registry);
@@ -113,6 +115,11 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The tournaments.
+  foundation::UIState tournament{"tournament"};
+  foundation::UIStatePopup tournamentRewards{"tournament_rewards"};
+  foundation::UIStatePopup tournamentFinalRewards{"tournament_final_rewards"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -121,7 +128,8 @@ struct UIStates {
             &dailyRewards,
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
-            &collections, &collectionPreview, &collectibleUnlock};
+            &collections, &collectionPreview, &collectibleUnlock,
+            &tournament, &tournamentRewards, &tournamentFinalRewards};
     // clang-format on
   }
 };
@@ -193,6 +201,7 @@ class Services {
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
   events::TrophiesSystem& Trophies() { return *trophies_; }
+  app::Tournaments& GetTournaments() { return *tournaments_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
@@ -238,6 +247,7 @@ class Services {
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
   std::unique_ptr<events::TrophiesSystem> trophies_;
+  std::unique_ptr<Tournaments> tournaments_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

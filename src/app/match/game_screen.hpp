@@ -48,6 +48,8 @@ class GameScreen {
 
   // A mode chosen on home, to be played online or not.
   void Play(rules::EMode mode, bool online, bool withRules = true);
+  // A tournament's match: online, without the rules popup.
+  void PlayTournament(rules::EMode mode);
   // The mode and online flag of the last match.
   std::pair<rules::EMode, bool> CurrentMode();
   // The back key during a match.
