@@ -17,6 +17,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "events/collections/collections.hpp"
+#include "events/hub/events_hub.hpp"
 #include "events/trophies/trophies_system.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
@@ -181,6 +182,7 @@ class Services {
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
+  foundation::SimpleEvent deactivateHighlight;
   // What the live events ask of the home screen's tutorial bubble.
   foundation::TutorialHelperEvents tutorialHelper;
   foundation::SafeAreaSystem safeArea;
@@ -201,6 +203,7 @@ class Services {
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
   events::TrophiesSystem& Trophies() { return *trophies_; }
+  events::EventSwitches& Switches() { return *switches_; }
   app::Tournaments& GetTournaments() { return *tournaments_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
@@ -247,6 +250,7 @@ class Services {
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
   std::unique_ptr<events::TrophiesSystem> trophies_;
+  std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<Tournaments> tournaments_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;

@@ -1,11 +1,14 @@
 #include "app/tournaments.hpp"
 
 #include "app/ads.hpp"
+#include "app/events_hub.hpp"
 #include "app/services.hpp"
 #include "art/sprites.hpp"
 #include "events/tournaments/tournament_rewards.hpp"
 #include "events/tournaments/tournament_screen.hpp"
+#include "events/common/countdown_label.hpp"
 #include "events/tournaments/tournament_tutorial.hpp"
+#include "events/tournaments/tournaments_hub_tile.hpp"
 #include "foundation/ui/highlight.hpp"
 #include "shell/tutorial/tutorial_bubble.hpp"
 #include "widgets/art.hpp"
@@ -18,9 +21,6 @@ namespace {
 // Over the screens and the shell's popups, under the level-up popup and the top bar.
 constexpr int kScreenOrder = 12;
 constexpr int kPopupOrder = 33;
-// Right of the title, across from the lucky spin.
-constexpr glm::vec2 kHomeButtonAt{400, -500};
-constexpr glm::vec2 kTop{0.5f, 1};
 // The tutorial's fader over everything, and its bubble over the fader.
 constexpr int kHighlightOrder = 20000;
 constexpr int kHelperOrder = 20010;
@@ -28,8 +28,8 @@ constexpr int kHelperOrder = 20010;
 
 Tournaments::Tournaments(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
                          const platform::WallClock& clock, const foundation::IntVariable& playerLevel,
-                         events::TrophiesSystem& trophies)
-    : variables_(registry, remote),
+                         events::TrophiesSystem& trophies, const foundation::BoolVariable& tournamentsActive)
+    : variables_(registry, remote, tournamentsActive),
       system_(variables_, clock, playerLevel, &trophies),
       helper_(system_, variables_.tournamentActive) {}
 
@@ -171,34 +171,53 @@ void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, e
 
 TournamentScreens::~TournamentScreens() = default;
 
-void TournamentScreens::AddHomeButton(widgets::Kit& kit, const shell::HomeLayout& home) {
+void TournamentScreens::AddHubTile(widgets::Kit& kit, EventsHubParts& hub) {
   auto& services = services_;
   auto& tournaments = services.GetTournaments();
-  auto& root = widgets::Add(home.content, "tournaments_feature", widgets::Place::At(kTop, kHomeButtonAt, {200, 160}));
-  widgets::MakeRoundButton(kit, root,
-                           {.name = "tournaments",
-                            .color = widgets::ButtonColor::Orange,
-                            .place = widgets::Place::At(kTop, {0, 0}, {140, 140}),
-                            .icon = art::ui::trophy,
-                            .onClick =
-                                [&services, &tournaments] {
-                                  // The tournaments need a connection, as their remote switch says.
-                                  const bool needsNet = tournaments.Variables().tournamentsInternet.Value();
-                                  if (needsNet && !services.Reachability().hasInternet()) {
-                                    services.states.noConnection.Activate();
-                                  } else {
-                                    services.states.tournament.Activate();
-                                  }
-                                }});
-  widgets::Text(kit, root, "caption", "tournaments", widgets::Place::At({0.5f, 0}, {0, 0}, {200, 50}),
-                {.type = widgets::Type::Heading, .lip = widgets::palette::kInk});
-  auto shown = [&tournaments, &root] {
-    const auto state = tournaments.System().TournamentState();
-    root.SetActive(tournaments.Variables().tournamentActive.Value() && state != events::TournamentState::Locked &&
-                   state != events::TournamentState::None);
+  auto& tile = hub.Tile(events::kTournamentsTile);
+  auto& cup = widgets::Picture(tile.content, "cup", art::ui::trophy, widgets::Place::Centre({0, -6}, {110, 122}));
+  cup.preserveAspect = true;
+  tile.root.Add<events::TournamentsEventHubComponent>(
+      events::TournamentsEventHubComponent::Parts{.tile = tile,
+                                                 .tournaments = tournaments.System(),
+                                                 .playerLevel = services.Profile().Stored().achievedLevel,
+                                                 .localizer = services.Localizer(),
+                                                 .languageChanged = services.Localization().languageChanged,
+                                                 .trophies = *trophiesData_,
+                                                 .cup = cup});
+  tile.timerText.GetNode().Add<events::CountdownLabel>(events::CountdownLabel::Parts{
+      .label = tile.timerText,
+      .texts = services.TimeTexts(),
+      .remaining = [&tournaments]() -> std::optional<std::chrono::seconds> {
+        const auto left = tournaments.System().SecondsLeft();
+        if (left <= 0) return std::nullopt;
+        return std::chrono::seconds(left);
+      }});
+  auto open = [&services, &tournaments] {
+    events::OpenTournaments(tournaments.Variables().tournamentsInternet.Value(),
+                            services.Reachability().hasInternet(), services.states.tournament,
+                            services.states.noConnection);
   };
-  shown();
-  root.Add<widgets::ClickBinding>(tournaments.System().OnTournamentDataChanged.Subscribe(shown));
+  tile.root.Add<widgets::ClickBinding>(tile.button.clicked.Subscribe(open));
+  auto& entry = hub.TournamentsEntry();
+  entry.node.Add<widgets::ClickBinding>(entry.control.clicked.Subscribe(open));
+  // Home's step: once a tournament is open, the bubble points at the ways into it, until the
+  // tournament screen's first stage has been seen.
+  auto& home = hub.Home();
+  home.Layout().content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = home,
+      .ui = services.ui,
+      .mainState = services.states.home,
+      .shouldShow =
+          [&services, &tournaments] {
+            return services.Reachability().hasInternet() &&
+                   tournaments.System().TournamentState() == events::TournamentState::Unlocked &&
+                   !tournaments.Variables().tutorial.Value().tutorialUnlockedShown;
+          },
+      .show =
+          [&hub, &tile, &entry] {
+            hub.Prompt().Show("tournament_tutorial_1", tile.root, {tile.root, entry.node});
+          }});
 }
 
 }  // namespace app

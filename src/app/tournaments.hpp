@@ -16,7 +16,6 @@
 #include "hud/summary/summary_features.hpp"
 #include "profile/ui/level_up_popup.hpp"
 #include "profile/ui/resources_top_panel.hpp"
-#include "shell/home/home_layout.hpp"
 #include "widgets/kit.hpp"
 
 namespace events {
@@ -27,12 +26,13 @@ class UI_TournamentsRewards;
 namespace app {
 
 class Services;
+class EventsHubParts;
 
 class Tournaments : public foundation::TickedTimer {
  public:
   Tournaments(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
               const platform::WallClock& clock, const foundation::IntVariable& playerLevel,
-              events::TrophiesSystem& trophies);
+              events::TrophiesSystem& trophies, const foundation::BoolVariable& tournamentsActive);
 
   // Once the saved progress has loaded: the state is brought up to the clock, then ticked.
   void Start(foundation::TimeUpdater& timeUpdater);
@@ -66,8 +66,8 @@ class TournamentScreens {
   ~TournamentScreens();
 
   const events::TournamentsTrophiesData& Trophies() const { return *trophiesData_; }
-  // Home's way in while the events hub has no tournaments tile: shown once tournaments are unlocked.
-  void AddHomeButton(widgets::Kit& kit, const shell::HomeLayout& home);
+  // The hub's tournaments tile, home's tournaments entry and home's tutorial step.
+  void AddHubTile(widgets::Kit& kit, EventsHubParts& hub);
 
  private:
   void BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen,

@@ -33,10 +33,11 @@ const char* TrophyOfRank(int rank) {
   return kTrophies[std::clamp(rank, 0, 4)];
 }
 
-TournamentsVariables::TournamentsVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote)
+TournamentsVariables::TournamentsVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                                           const foundation::BoolVariable& tournamentActive)
     : tournamentData(registry, Named("tournament_data"), {}),
       tournaments(registry, remote, Named("tournaments")),
-      tournamentActive(registry, remote, Named("tournament_active")),
+      tournamentActive(tournamentActive),
       unlockLevel(registry, remote, Named("tournament_unlock_level")),
       tournamentCost(registry, remote, Named("tournament_cost")),
       mode(registry, remote, Named("tournament_mode")),

@@ -21,11 +21,13 @@ namespace events {
 
 // The stored and remote values of the tournaments.
 struct TournamentsVariables {
-  TournamentsVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote);
+  // `tournamentActive` is the events' shared remote switch of the tournaments.
+  TournamentsVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote,
+                       const foundation::BoolVariable& tournamentActive);
 
   foundation::RecordVariable<TournamentData> tournamentData;
   foundation::RecordConfigurable<TournamentsRecord> tournaments;
-  foundation::BoolVariable_Configurable tournamentActive;
+  const foundation::BoolVariable& tournamentActive;
   foundation::IntVariable_Configurable unlockLevel;
   foundation::IntVariable_Configurable tournamentCost;
   foundation::IntVariable_Configurable mode;

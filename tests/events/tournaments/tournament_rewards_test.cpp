@@ -17,7 +17,6 @@ constexpr int64_t kHour = 3600;
 class TournamentRewardsTest : public profile::testing::WithScreens<profile::testing::ProfileTest> {
  protected:
   TournamentRewardsTest() {
-    variables.tournamentActive.SetValue(true);
     variables.unlockLevel.SetValue(1);
     variables.tournaments.SetValue({.tournaments = {"tournament_one"},
                                     .config = {.matchesPerRound = {1, 1, 1, 1},
@@ -47,7 +46,8 @@ class TournamentRewardsTest : public profile::testing::WithScreens<profile::test
 
   engine::ui::CanvasGroup& Panel() { return *popup->Layout().rewardsPanel.Get<engine::ui::CanvasGroup>(); }
 
-  TournamentsVariables variables{registry, remote};
+  foundation::BoolVariable tournamentsActive{registry, Key("tournaments_active"), true};
+  TournamentsVariables variables{registry, remote, tournamentsActive};
   TournamentsSystem system{variables, clock, stored.achievedLevel, nullptr};
   DominoesTournamentHelper helper{system, variables.tournamentActive};
   TournamentsEntry entry{system, inventory.Coins(), [] { return true; }};

@@ -17,7 +17,6 @@ constexpr int64_t kHour = 3600;
 class TournamentsTest : public profile::testing::ProfileTest {
  protected:
   TournamentsTest() {
-    variables.tournamentActive.SetValue(true);
     variables.unlockLevel.SetValue(5);
     variables.tournamentCost.SetValue(200);
     variables.tournamentsInternet.SetValue(true);
@@ -61,7 +60,8 @@ class TournamentsTest : public profile::testing::ProfileTest {
   }
   int Trophies() const { return static_cast<int>(trophies.Trophies().size()); }
 
-  TournamentsVariables variables{registry, remote};
+  foundation::BoolVariable tournamentsActive{registry, Key("tournaments_active"), true};
+  TournamentsVariables variables{registry, remote, tournamentsActive};
   TrophiesSystem trophies{registry};
   TournamentsSystem system{variables, clock, stored.achievedLevel, &trophies};
   DominoesTournamentHelper helper{system, variables.tournamentActive};
@@ -201,7 +201,7 @@ TEST_F(TournamentsTest, TheSimulatedScoresDependOnlyOnTheSeedAndTheTime) {
   }
   clock.Advance(-4.0 * kHour);
   foundation::VariableRegistry otherRegistry{engine.GetDispatcher()};
-  TournamentsVariables restarted{otherRegistry, remote};
+  TournamentsVariables restarted{otherRegistry, remote, tournamentsActive};
   restarted.tournaments.SetValue(variables.tournaments.Value());
   restarted.tournamentData.SetValue(nlohmann::json::parse(saved).get<TournamentData>());
   TournamentsSystem again{restarted, clock, stored.achievedLevel, nullptr};
