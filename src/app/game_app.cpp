@@ -148,7 +148,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->tournaments = std::make_unique<TournamentScreens>(
       scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
       [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
-  scene_->tournaments->AddHubTile(scene_->kit, *scene_->eventsHub);
+  scene_->tournaments->AddHubTile(*scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

@@ -142,7 +142,7 @@ void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, e
   };
   const auto& layout = screen.Layout();
   auto& tournaments = services.GetTournaments();
-  auto& tutorial = layout.root.Add<events::UI_TournamentTutorialTournamentScreen>(events::TournamentTutorialParts{
+  auto& tutorial = content.Add<events::UI_TournamentTutorialTournamentScreen>(events::TournamentTutorialParts{
       .tournaments = tournaments.System(),
       .tutorialData = tournaments.Variables().tutorial,
       .onHighlightObject = highlight_,
@@ -171,7 +171,7 @@ void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, e
 
 TournamentScreens::~TournamentScreens() = default;
 
-void TournamentScreens::AddHubTile(widgets::Kit& kit, EventsHubParts& hub) {
+void TournamentScreens::AddHubTile(EventsHubParts& hub) {
   auto& services = services_;
   auto& tournaments = services.GetTournaments();
   auto& tile = hub.Tile(events::kTournamentsTile);
@@ -204,6 +204,9 @@ void TournamentScreens::AddHubTile(widgets::Kit& kit, EventsHubParts& hub) {
   // Home's step: once a tournament is open, the bubble points at the ways into it, until the
   // tournament screen's first stage has been seen.
   auto& home = hub.Home();
+  // The bubble stands under the hub, clear of the tile it points at.
+  auto& helperAt = widgets::Add(home.Layout().content, "tournaments_tutorial_at",
+                                widgets::Place::At({0.5f, 1}, {0, -960}, {10, 10}));
   home.Layout().content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
       .home = home,
       .ui = services.ui,
@@ -215,8 +218,8 @@ void TournamentScreens::AddHubTile(widgets::Kit& kit, EventsHubParts& hub) {
                    !tournaments.Variables().tutorial.Value().tutorialUnlockedShown;
           },
       .show =
-          [&hub, &tile, &entry] {
-            hub.Prompt().Show("tournament_tutorial_1", tile.root, {tile.root, entry.node});
+          [&hub, &tile, &entry, &helperAt] {
+            hub.Prompt().Show("tournament_tutorial_1", helperAt, {tile.root, entry.node});
           }});
 }
 

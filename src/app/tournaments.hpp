@@ -67,7 +67,7 @@ class TournamentScreens {
 
   const events::TournamentsTrophiesData& Trophies() const { return *trophiesData_; }
   // The hub's tournaments tile, home's tournaments entry and home's tutorial step.
-  void AddHubTile(widgets::Kit& kit, EventsHubParts& hub);
+  void AddHubTile(EventsHubParts& hub);
 
  private:
   void BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen,

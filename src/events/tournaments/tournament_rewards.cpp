@@ -1,5 +1,7 @@
 #include "events/tournaments/tournament_rewards.hpp"
 
+#include <algorithm>
+
 #include "engine/task/frame_loop.hpp"
 #include "engine/tween/node_tweens.hpp"
 #include "engine/tween/tween.hpp"
@@ -62,7 +64,8 @@ std::vector<foundation::RewardConfig> UI_TournamentsRewards::Rewards() const {
 
 void UI_TournamentsRewards::ActivateContent() {
   UIBehaviour::ActivateContent();
-  collecting_ = false;
+  // Back on top after a popup over it, with its collect done: it only waits to close.
+  if (collecting_) return;
   services_.tournaments.MarkResultPopupShown();
   shouldReturnToMain_ = services_.tournaments.CurrentRound() > kSemiFinal;
   CreateRewards(false);
@@ -110,8 +113,12 @@ engine::Task<> UI_TournamentsRewards::Collect(bool doubleReward) {
       .OnComplete([&panel = layout_.rewardsPanel] { panel.SetActive(false); });
   co_await engine::Delay(kBeforeClose, LifetimeToken());
   // Only this popup closes, and only once it is on top: another one opened over it stays.
-  while (IsOpen() && uiSystem.CurrentState() != &services_.state) co_await engine::Delay(kOnTopPoll, LifetimeToken());
-  if (IsOpen()) uiSystem.OnBack();
+  auto listed = [this] { return std::ranges::find(uiSystem.History(), &services_.state) != uiSystem.History().end(); };
+  while (listed() && uiSystem.CurrentState() != &services_.state) {
+    co_await engine::Delay(kOnTopPoll, LifetimeToken());
+  }
+  if (uiSystem.CurrentState() == &services_.state) uiSystem.OnBack();
+  collecting_ = false;
   if (!shouldReturnToMain_) co_return;
   co_await engine::Delay(kBeforeMain, LifetimeToken());
   services_.mainState.Activate();

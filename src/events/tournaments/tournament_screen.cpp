@@ -20,6 +20,7 @@ constexpr float kColumnX[] = {-345, 0, 345};
 constexpr float kRowStep = 96;
 constexpr int kMostMarks = 5;
 constexpr glm::vec2 kMarkSize{64, 64};
+constexpr float kMarkStep = 84;
 constexpr engine::Color kPathColor = engine::Color::Hex(0x6fdc5a);
 constexpr engine::Color kOutColor = engine::Color::Hex(0x979ea8);
 
@@ -63,7 +64,7 @@ std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, cons
   std::vector<engine::Node*> marks;
   for (int slot = 0; slot < kMostMarks; ++slot) {
     auto& mark = widgets::Picture(row, "match_" + std::to_string(slot), art::ui::mask_circle,
-                                  Place::Centre({(slot - (kMostMarks - 1) / 2.0f) * 84, 0}, kMarkSize),
+                                  Place::Centre({(slot - (kMostMarks - 1) / 2.0f) * kMarkStep, 0}, kMarkSize),
                                   engine::Color::Hex(0x0b2238, 0.45f));
     widgets::Picture(mark.GetNode(), "played", art::ui::icon_check, Place::Centre({0, 0}, {48, 48}));
     marks.push_back(&mark.GetNode());
@@ -285,6 +286,9 @@ void UI_TournamentScreen::UpdateMarks(const std::vector<engine::Node*>& marks, i
   for (int slot = 0; slot < static_cast<int>(marks.size()); ++slot) {
     auto& mark = *marks[static_cast<size_t>(slot)];
     mark.SetActive(slot < slots);
+    // The row of the round's matches stands centred.
+    widgets::Put(mark, Place::Centre({(static_cast<float>(slot) - (static_cast<float>(slots) - 1) / 2) * kMarkStep, 0},
+                                     kMarkSize));
     mark.Child(0).SetActive(slot < played);
   }
 }
