@@ -1,5 +1,7 @@
 #include "app/tournaments.hpp"
 
+#include <algorithm>
+
 #include "app/ads.hpp"
 #include "app/events_hub.hpp"
 #include "app/services.hpp"
@@ -117,18 +119,15 @@ TournamentScreens::TournamentScreens(widgets::Kit& kit, Services& services, engi
                                            tournaments.System(), profile.Handler())
       .GetNode()
       .SetSortingOrder(kPopupOrder);
-  BuildTutorial(kit, canvas, screen, rewards);
+  BuildTutorial(kit, canvas, screen);
 }
 
 // The screen's tutorial speaks through a bubble and a highlight of its own, over the screen.
-void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen,
-                                      events::UI_TournamentsRewards& rewards) {
+void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen) {
   auto& services = services_;
   auto& engine = services.GetEngine();
-  auto& highlighter =
-      canvas.AddChild("tournament_highlight").Add<foundation::TutorialHighlighter>(highlight_, engine.Textures(),
-                                                                                  kHighlightOrder);
-  subscriptions_ += deactivateHighlight_.Subscribe([&highlighter] { highlighter.Clear(); });
+  widgets::Add(canvas, "tournament_highlight", widgets::Place::Fill())
+      .Add<foundation::TutorialHighlighter>(highlight_, engine.Textures(), kHighlightOrder, &deactivateHighlight_);
   auto& content = screen.Layout().content;
   shell::BuildTutorialHelper(kit, content, engine.GetRandom(), helperEvents_).GetNode().SetSortingOrder(kHelperOrder);
   using widgets::Place;
@@ -165,7 +164,11 @@ void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, e
       .helperPlay = marker("helper_play", {0.5f, 0}, {0, 560}),
       .helperQualified = marker("helper_qualified", {0.5f, 0.5f}, {0, 0}),
       .helperQuarterFinals = marker("helper_quarter_finals", {0.5f, 0.5f}, {0, 100}),
-      .rewardScreen = rewards});
+      .rewardScreenShown =
+          [&services] {
+            const auto& history = services.ui.History();
+            return std::ranges::find(history, &services.states.tournamentRewards) != history.end();
+          }});
   (void)tutorial;
 }
 

@@ -70,14 +70,12 @@ class TournamentScreens {
   void AddHubTile(EventsHubParts& hub);
 
  private:
-  void BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen,
-                     events::UI_TournamentsRewards& rewards);
+  void BuildTutorial(widgets::Kit& kit, engine::Node& canvas, events::UI_TournamentScreen& screen);
 
   Services& services_;
   foundation::HighlightObjectEvent highlight_;
   foundation::SimpleEvent deactivateHighlight_;
   foundation::TutorialHelperEvents helperEvents_;
-  engine::Subscriptions subscriptions_;
   std::unique_ptr<events::TournamentsTrophiesData> trophiesData_;
   std::unique_ptr<events::DominoesTournamentsLogic> logic_;
   std::unique_ptr<events::TournamentsEntry> entry_;

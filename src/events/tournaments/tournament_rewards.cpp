@@ -24,7 +24,7 @@ engine::TweenRef FadeGroup(engine::Node& node, float to, float seconds) {
 }
 namespace palette = widgets::palette;
 
-constexpr glm::vec2 kCardSize{900, 760};
+constexpr glm::vec2 kCardSize{900, 900};
 
 engine::Node& PopupCard(widgets::Kit& kit, engine::Node& canvas, std::string name, std::string_view title,
                         engine::Node*& content) {

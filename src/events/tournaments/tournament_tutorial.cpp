@@ -133,7 +133,9 @@ engine::Task<> UI_TournamentTutorialTournamentScreen::StartTutorialQualified(UI_
                                                                               engine::CancellationToken token) {
   self->running_ = true;
   self->SaveFlags([](TournamentTutorialData& data) { data.tutorialQualifiedShown = true; });
-  while (self->parts_.rewardScreen.IsOpen()) co_await engine::Delay(kRewardScreenPoll, token);
+  while (self->parts_.rewardScreenShown && self->parts_.rewardScreenShown()) {
+    co_await engine::Delay(kRewardScreenPoll, token);
+  }
   self->ShowHelper("tournament_tutorial_6", self->parts_.helperQualified);
   self->Highlight({}, [self] { self->ClickAnywhereQualifiedTutorial(); }, false, 0.0f);
   auto& fader = self->parts_.faderQualified;

@@ -41,8 +41,8 @@ struct TournamentTutorialParts {
   engine::Node& helperPlay;
   engine::Node& helperQualified;
   engine::Node& helperQuarterFinals;
-  // The rewards popup's root, which the qualified stage waits to see gone.
-  foundation::UIBehaviour& rewardScreen;
+  // Whether the rewards popup is up, which the qualified stage waits to see gone.
+  std::function<bool()> rewardScreenShown;
   float faderOpacity = 0.6f;
   float fadeDuration = 0.3f;
   double transitionSeconds = 0.25;
