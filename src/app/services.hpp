@@ -116,6 +116,9 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The trophies cabinet of the live events.
+  foundation::UIStatePopup trophies{"trophies"};
+
   // The tournaments.
   foundation::UIState tournament{"tournament"};
   foundation::UIStatePopup tournamentRewards{"tournament_rewards"};
@@ -130,6 +133,7 @@ struct UIStates {
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
+            &trophies,
             &tournament, &tournamentRewards, &tournamentFinalRewards};
     // clang-format on
   }
