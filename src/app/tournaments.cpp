@@ -11,6 +11,7 @@
 #include "events/common/countdown_label.hpp"
 #include "events/tournaments/tournament_tutorial.hpp"
 #include "events/tournaments/tournaments_hub_tile.hpp"
+#include "events/tournaments/tournaments_trophy_icon.hpp"
 #include "foundation/ui/highlight.hpp"
 #include "shell/tutorial/tutorial_bubble.hpp"
 #include "widgets/art.hpp"
@@ -95,6 +96,12 @@ TournamentScreens::TournamentScreens(widgets::Kit& kit, Services& services, engi
                                                 .homeState = states.home,
                                                 .shopState = states.shop,
                                                 .noConnectionState = states.noConnection,
+                                                .openTrophies =
+                                                    [&services] {
+                                                      services.Trophies().TrophyType().SetValue(
+                                                          events::kTournamentTrophies);
+                                                      services.states.trophies.Activate();
+                                                    },
                                                 .localizer = services.Localizer(),
                                                 .timeTexts = &services.TimeTexts(),
                                                 .audio = services.Audio(),
@@ -202,6 +209,12 @@ void TournamentScreens::AddHubTile(EventsHubParts& hub) {
                             services.states.noConnection);
   };
   tile.root.Add<widgets::ClickBinding>(tile.button.clicked.Subscribe(open));
+  trophyIcon_ = std::make_unique<events::TournamentTrophyIcon>(
+      events::TournamentTrophyIcon{*trophiesData_, services.Localizer(), art::ui::trophy});
+  hub.Cabinet().painters.tournaments = [icon = trophyIcon_.get()](engine::Node& picture, engine::Label& name,
+                                                                  const events::TrophyData& trophy) {
+    icon->Paint(picture, name, trophy);
+  };
   auto& entry = hub.TournamentsEntry();
   entry.node.Add<widgets::ClickBinding>(entry.control.clicked.Subscribe(open));
   // Home's step: once a tournament is open, the bubble points at the ways into it, until the

@@ -19,6 +19,7 @@
 #include "widgets/kit.hpp"
 
 namespace events {
+struct TournamentTrophyIcon;
 class UI_TournamentScreen;
 class UI_TournamentsRewards;
 }  // namespace events
@@ -79,6 +80,7 @@ class TournamentScreens {
   std::unique_ptr<events::TournamentsTrophiesData> trophiesData_;
   std::unique_ptr<events::DominoesTournamentsLogic> logic_;
   std::unique_ptr<events::TournamentsEntry> entry_;
+  std::unique_ptr<events::TournamentTrophyIcon> trophyIcon_;
 };
 
 }  // namespace app

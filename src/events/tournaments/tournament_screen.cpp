@@ -21,8 +21,9 @@ constexpr float kRowStep = 96;
 constexpr int kMostMarks = 5;
 constexpr glm::vec2 kMarkSize{64, 64};
 constexpr float kMarkStep = 84;
-constexpr engine::Color kPathColor = engine::Color::Hex(0x6fdc5a);
-constexpr engine::Color kOutColor = engine::Color::Hex(0x979ea8);
+// Tints of the cream box: the player's path green, a player knocked out grey.
+constexpr engine::Color kPathColor = engine::Color::Hex(0x9df08a);
+constexpr engine::Color kOutColor = engine::Color::Hex(0x9aa1ab);
 
 bool ShowsQualifications(TournamentState state) {
   return state == TournamentState::Unlocked || state == TournamentState::InQualifications ||
@@ -73,7 +74,7 @@ std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, cons
 }
 
 BracketBox AddBox(widgets::Kit& kit, engine::Node& parent, std::string name, glm::vec2 at) {
-  auto& body = widgets::Picture(parent, std::move(name), art::ui::pill, Place::At(kTop, at, kBoxSize), palette::kCream);
+  auto& body = widgets::Picture(parent, std::move(name), art::ui::row, Place::At(kTop, at, kBoxSize));
   auto& node = body.GetNode();
   auto& label = widgets::Literal(kit, node, "name", "", Place::Fill({50, 6, 100, 6}),
                                  {.type = widgets::Type::Caption, .color = palette::kInk,
@@ -142,7 +143,7 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
   auto finalRewards = widgets::MakeRoundButton(kit, bracket,
                                                {.name = "tournament_final_rewards",
                                                 .color = widgets::ButtonColor::Orange,
-                                                .place = Place::At(kTop, {345, -560}, {150, 150}),
+                                                .place = Place::At(kTop, {345, -356}, {150, 150}),
                                                 .icon = art::ui::trophy});
 
   auto play = widgets::MakeButton(kit, content,
@@ -158,9 +159,14 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
                                         .color = widgets::ButtonColor::Blue,
                                         .place = Place::At({0, 1}, {40, -40}, {120, 120}),
                                         .icon = art::ui::icon_home});
+  auto trophies = widgets::MakeRoundButton(kit, content,
+                                           {.name = "tournament_trophies",
+                                            .color = widgets::ButtonColor::Purple,
+                                            .place = Place::At({1, 1}, {-40, -40}, {120, 120}),
+                                            .icon = art::ui::trophy});
   return {root,          content,      title,        roundText,    timer,   cup,        status,           badgeDescription,
           qualifications, points,      matchMarks,   qualify, costRoot,   costText,         bracket,
-          columns,       opponentMarks, playerMarks, play,    finalRewards, back};
+          columns,       opponentMarks, playerMarks, play,    finalRewards, back,   trophies};
 }
 
 UI_TournamentScreen::UI_TournamentScreen(TournamentScreenServices services, TournamentScreenLayout layout)
@@ -176,6 +182,9 @@ UI_TournamentScreen::UI_TournamentScreen(TournamentScreenServices services, Tour
   });
   bind(layout_.finalRewards, [this] { services_.finalRewardsState.Activate(); });
   bind(layout_.back, [this] { services_.homeState.Activate(); });
+  bind(layout_.trophies, [this] {
+    if (services_.openTrophies) services_.openTrophies();
+  });
 }
 
 void UI_TournamentScreen::ActivateContent() {
@@ -325,7 +334,7 @@ void UI_TournamentScreen::UpdateBracket() {
       if (box >= inRound.size()) {
         view.name.SetPlainText("?");
         view.score.SetPlainText("");
-        view.body.color = palette::kCream.WithAlpha(0.5f);
+        view.body.color = engine::Color::White().WithAlpha(0.45f);
         continue;
       }
       const int slot = inRound[box];
@@ -341,7 +350,7 @@ void UI_TournamentScreen::UpdateBracket() {
       }
       view.score.SetPlainText(std::to_string(score));
       const bool out = decided && !next.empty() && std::ranges::find(next, slot) == next.end();
-      view.body.color = player ? kPathColor : out ? kOutColor : palette::kCream;
+      view.body.color = player ? kPathColor : out ? kOutColor : engine::Color::White();
       view.name.SetColor(player && alignment.white ? palette::kWhite : palette::kInk);
     }
   }

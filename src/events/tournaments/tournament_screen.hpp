@@ -36,6 +36,8 @@ struct TournamentScreenServices {
   foundation::UIStateBase& homeState;
   foundation::UIStateBase& shopState;
   foundation::UIStateBase& noConnectionState;
+  // Opens the trophies cabinet on the tournaments' trophies.
+  std::function<void()> openTrophies;
   const foundation::Localizer& localizer;
   foundation::TimeTexts* timeTexts = nullptr;
   foundation::AudioController& audio;
@@ -76,6 +78,7 @@ struct TournamentScreenLayout {
   widgets::GameButton play;
   widgets::GameButton finalRewards;
   widgets::GameButton back;
+  widgets::GameButton trophies;
 };
 
 TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::Node& canvas);
