@@ -143,9 +143,9 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
-  scene_->tournaments = std::make_unique<TournamentScreens>(
-      scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
-      [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
+  scene_->tournaments =
+      std::make_unique<TournamentScreens>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
+                                          [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
   scene_->tournaments->AddHubTile(*scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =

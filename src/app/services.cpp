@@ -71,8 +71,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
                                                        shell_->globalLevelCounter);
   trophies_ = std::make_unique<events::TrophiesSystem>(variables);
   switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
-  tournaments_ = std::make_unique<Tournaments>(variables, *remote_, *wallClock_, profile_->Stored().achievedLevel, *trophies_,
-                                              switches_->tournamentsActive);
+  tournaments_ = std::make_unique<Tournaments>(variables, *remote_, *wallClock_, profile_->Stored().achievedLevel,
+                                               *trophies_, switches_->tournamentsActive);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);

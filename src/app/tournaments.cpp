@@ -6,9 +6,9 @@
 #include "app/events_hub.hpp"
 #include "app/services.hpp"
 #include "art/sprites.hpp"
+#include "events/common/countdown_label.hpp"
 #include "events/tournaments/tournament_rewards.hpp"
 #include "events/tournaments/tournament_screen.hpp"
-#include "events/common/countdown_label.hpp"
 #include "events/tournaments/tournament_tutorial.hpp"
 #include "events/tournaments/tournaments_hub_tile.hpp"
 #include "events/tournaments/tournaments_trophy_icon.hpp"
@@ -80,33 +80,32 @@ TournamentScreens::TournamentScreens(widgets::Kit& kit, Services& services, engi
                                                 {"tournament_garden", &art::tournaments::cup_garden_lost},
                                                 {"tournament_summit", &art::tournaments::cup_summit_lost}});
   logic_ = std::make_unique<events::DominoesTournamentsLogic>(
-      &services.GetAds().interstitials,
-      [play = std::move(play)](rules::EMode mode, bool, bool) { play(mode); },
+      &services.GetAds().interstitials, [play = std::move(play)](rules::EMode mode, bool, bool) { play(mode); },
       std::array{rules::EMode::Draw, rules::EMode::Block, rules::EMode::AllFives}, tournaments.Variables().mode);
   entry_ = std::make_unique<events::TournamentsEntry>(tournaments.System(), profile.GetInventory().Coins(),
                                                       [&services] { return services.Reachability().hasInternet(); });
-  auto& screen = events::BuildTournamentScreen(kit, canvas,
-                                               {.tournaments = tournaments.System(),
-                                                .entry = *entry_,
-                                                .trophies = *trophiesData_,
-                                                .ui = services.ui,
-                                                .screenState = states.tournament,
-                                                .rewardsState = states.tournamentRewards,
-                                                .finalRewardsState = states.tournamentFinalRewards,
-                                                .homeState = states.home,
-                                                .shopState = states.shop,
-                                                .noConnectionState = states.noConnection,
-                                                .openTrophies =
-                                                    [&services] {
-                                                      services.Trophies().TrophyType().SetValue(
-                                                          events::kTournamentTrophies);
-                                                      services.states.trophies.Activate();
-                                                    },
-                                                .localizer = services.Localizer(),
-                                                .timeTexts = &services.TimeTexts(),
-                                                .audio = services.Audio(),
-                                                .rightToLeft = [&services] { return services.Localization().RightToLeft(); },
-                                                .play = [logic = logic_.get()] { logic->StartGame(); }});
+  auto& screen =
+      events::BuildTournamentScreen(kit, canvas,
+                                    {.tournaments = tournaments.System(),
+                                     .entry = *entry_,
+                                     .trophies = *trophiesData_,
+                                     .ui = services.ui,
+                                     .screenState = states.tournament,
+                                     .rewardsState = states.tournamentRewards,
+                                     .finalRewardsState = states.tournamentFinalRewards,
+                                     .homeState = states.home,
+                                     .shopState = states.shop,
+                                     .noConnectionState = states.noConnection,
+                                     .openTrophies =
+                                         [&services] {
+                                           services.Trophies().TrophyType().SetValue(events::kTournamentTrophies);
+                                           services.states.trophies.Activate();
+                                         },
+                                     .localizer = services.Localizer(),
+                                     .timeTexts = &services.TimeTexts(),
+                                     .audio = services.Audio(),
+                                     .rightToLeft = [&services] { return services.Localization().RightToLeft(); },
+                                     .play = [logic = logic_.get()] { logic->StartGame(); }});
   screen.GetNode().SetSortingOrder(kScreenOrder);
   auto& rewards = events::BuildTournamentRewardsPopup(kit, canvas, services.ui,
                                                       {.tournaments = tournaments.System(),
@@ -171,11 +170,10 @@ void TournamentScreens::BuildTutorial(widgets::Kit& kit, engine::Node& canvas, e
       .helperPlay = marker("helper_play", {0.5f, 0}, {0, 560}),
       .helperQualified = marker("helper_qualified", {0.5f, 0.5f}, {0, 0}),
       .helperQuarterFinals = marker("helper_quarter_finals", {0.5f, 0.5f}, {0, 100}),
-      .rewardScreenShown =
-          [&services] {
-            const auto& history = services.ui.History();
-            return std::ranges::find(history, &services.states.tournamentRewards) != history.end();
-          }});
+      .rewardScreenShown = [&services] {
+        const auto& history = services.ui.History();
+        return std::ranges::find(history, &services.states.tournamentRewards) != history.end();
+      }});
   (void)tutorial;
 }
 
@@ -189,24 +187,23 @@ void TournamentScreens::AddHubTile(EventsHubParts& hub) {
   cup.preserveAspect = true;
   tile.root.Add<events::TournamentsEventHubComponent>(
       events::TournamentsEventHubComponent::Parts{.tile = tile,
-                                                 .tournaments = tournaments.System(),
-                                                 .playerLevel = services.Profile().Stored().achievedLevel,
-                                                 .localizer = services.Localizer(),
-                                                 .languageChanged = services.Localization().languageChanged,
-                                                 .trophies = *trophiesData_,
-                                                 .cup = cup});
-  tile.timerText.GetNode().Add<events::CountdownLabel>(events::CountdownLabel::Parts{
-      .label = tile.timerText,
-      .texts = services.TimeTexts(),
-      .remaining = [&tournaments]() -> std::optional<std::chrono::seconds> {
-        const auto left = tournaments.System().SecondsLeft();
-        if (left <= 0) return std::nullopt;
-        return std::chrono::seconds(left);
-      }});
+                                                  .tournaments = tournaments.System(),
+                                                  .playerLevel = services.Profile().Stored().achievedLevel,
+                                                  .localizer = services.Localizer(),
+                                                  .languageChanged = services.Localization().languageChanged,
+                                                  .trophies = *trophiesData_,
+                                                  .cup = cup});
+  tile.timerText.GetNode().Add<events::CountdownLabel>(
+      events::CountdownLabel::Parts{.label = tile.timerText,
+                                    .texts = services.TimeTexts(),
+                                    .remaining = [&tournaments]() -> std::optional<std::chrono::seconds> {
+                                      const auto left = tournaments.System().SecondsLeft();
+                                      if (left <= 0) return std::nullopt;
+                                      return std::chrono::seconds(left);
+                                    }});
   auto open = [&services, &tournaments] {
-    events::OpenTournaments(tournaments.Variables().tournamentsInternet.Value(),
-                            services.Reachability().hasInternet(), services.states.tournament,
-                            services.states.noConnection);
+    events::OpenTournaments(tournaments.Variables().tournamentsInternet.Value(), services.Reachability().hasInternet(),
+                            services.states.tournament, services.states.noConnection);
   };
   tile.root.Add<widgets::ClickBinding>(tile.button.clicked.Subscribe(open));
   trophyIcon_ = std::make_unique<events::TournamentTrophyIcon>(
@@ -233,10 +230,8 @@ void TournamentScreens::AddHubTile(EventsHubParts& hub) {
                    tournaments.System().TournamentState() == events::TournamentState::Unlocked &&
                    !tournaments.Variables().tutorial.Value().tutorialUnlockedShown;
           },
-      .show =
-          [&hub, &tile, &entry, &helperAt] {
-            hub.Prompt().Show("tournament_tutorial_1", helperAt, {tile.root, entry.node});
-          }});
+      .show = [&hub, &tile, &entry,
+               &helperAt] { hub.Prompt().Show("tournament_tutorial_1", helperAt, {tile.root, entry.node}); }});
 }
 
 }  // namespace app

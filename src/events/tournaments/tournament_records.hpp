@@ -89,18 +89,18 @@ struct TournamentData {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TournamentData, tournamentState, round, matchesPlayed, score,
                                                 resultPopupShown, opponentData, tournamentScreenOpened,
                                                 coinFlipPopupShown, playerIndex, playersSemiFinal, playersFinal,
-                                                tournamentPlayers, playerScores, seed, number, name, tournamentStart, roundStart,
-                                                roundEnd, cooldownEnd, roundToken, rewardClaimed)
+                                                tournamentPlayers, playerScores, seed, number, name, tournamentStart,
+                                                roundStart, roundEnd, cooldownEnd, roundToken, rewardClaimed)
 
 // One tournament's rules; every array is indexed by round.
 struct TournamentConfig {
   std::vector<int> matchesPerRound;
   std::vector<int> targetScore;
-  std::vector<int> matchesDuration;  // seconds each round lasts
+  std::vector<int> matchesDuration;                 // seconds each round lasts
   std::vector<foundation::ItemEntry> rewards;       // the final's
   std::vector<foundation::ItemEntry> roundRewards;  // the qualifications', quarter-final's and semi-final's
-  int64_t tournamentsStart = 0;  // Unix seconds before which no tournament opens
-  int cooldown = 0;              // seconds from a tournament's end to the next one
+  int64_t tournamentsStart = 0;                     // Unix seconds before which no tournament opens
+  int cooldown = 0;                                 // seconds from a tournament's end to the next one
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TournamentConfig, matchesPerRound, targetScore, matchesDuration,
                                                 rewards, roundRewards, tournamentsStart, cooldown)

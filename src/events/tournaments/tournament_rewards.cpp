@@ -135,8 +135,8 @@ UI_TournamentsRewards& BuildTournamentRewardsPopup(widgets::Kit& kit, engine::No
   panel.Add<engine::ui::CanvasGroup>();
   auto& items = profile::AddRewardRow(panel, Place::At({0.5f, 1}, {0, -10}, {780, 190}), 70);
   auto [doubled, collect] = profile::AddCollectButtons(kit, panel, 20);
-  return root.Add<UI_TournamentsRewards>(ui, kit, TournamentRewardsLayout{root, panel, items, collect.node, doubled.node},
-                                         services);
+  return root.Add<UI_TournamentsRewards>(
+      ui, kit, TournamentRewardsLayout{root, panel, items, collect.node, doubled.node}, services);
 }
 
 UI_TournamentsRewardsPopup::UI_TournamentsRewardsPopup(foundation::UISystem& ui, foundation::UIStateBase& state,

@@ -38,8 +38,7 @@ class UI_TournamentsRewards : public foundation::UIBehaviour {
     foundation::UIStateBase& mainState;
   };
 
-  UI_TournamentsRewards(foundation::UISystem& ui, widgets::Kit& kit, TournamentRewardsLayout layout,
-                        Services services);
+  UI_TournamentsRewards(foundation::UISystem& ui, widgets::Kit& kit, TournamentRewardsLayout layout, Services services);
 
   void ActivateContent() override;
   // The collect gives false, the doubled collect true once its ad has paid.

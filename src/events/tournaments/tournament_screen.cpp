@@ -76,12 +76,12 @@ std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, cons
 BracketBox AddBox(widgets::Kit& kit, engine::Node& parent, std::string name, glm::vec2 at) {
   auto& body = widgets::Picture(parent, std::move(name), art::ui::row, Place::At(kTop, at, kBoxSize));
   auto& node = body.GetNode();
-  auto& label = widgets::Literal(kit, node, "name", "", Place::Fill({50, 6, 100, 6}),
-                                 {.type = widgets::Type::Caption, .color = palette::kInk,
-                                  .align = engine::HorizontalAlign::Left});
-  auto& score = widgets::Literal(kit, node, "score", "", Place::At({1, 0.5f}, {-20, 0}, {90, 60}),
-                                 {.type = widgets::Type::Heading, .color = palette::kInk,
-                                  .align = engine::HorizontalAlign::Right});
+  auto& label = widgets::Literal(
+      kit, node, "name", "", Place::Fill({50, 6, 100, 6}),
+      {.type = widgets::Type::Caption, .color = palette::kInk, .align = engine::HorizontalAlign::Left});
+  auto& score = widgets::Literal(
+      kit, node, "score", "", Place::At({1, 0.5f}, {-20, 0}, {90, 60}),
+      {.type = widgets::Type::Heading, .color = palette::kInk, .align = engine::HorizontalAlign::Right});
   return {node, body, label, score};
 }
 
@@ -98,7 +98,7 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
   // The tournament's name stands out over the rest of the screen's text.
   title.SetSize(widgets::Spec(widgets::Type::Title).size * kTitleScale);
   auto& roundText = widgets::Literal(kit, content, "round_text", "", Place::At(kTop, {0, -225}, {760, 60}),
-                                  {.type = widgets::Type::Heading, .lip = palette::kInk});
+                                     {.type = widgets::Type::Heading, .lip = palette::kInk});
   auto& timer = widgets::Literal(kit, content, "timer", "", Place::At(kTop, {0, -285}, {760, 50}),
                                  {.type = widgets::Type::Caption, .color = palette::kGold});
   auto& cup = widgets::Picture(content, "cup", art::ui::trophy, Place::At(kTop, {0, -320}, {220, 244}));
@@ -151,9 +151,9 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
                                    .label = "tournament_play",
                                    .color = widgets::ButtonColor::Green,
                                    .place = Place::At({0.5f, 0}, {0, 170}, {560, 160})});
-  auto& badgeDescription = widgets::Literal(kit, content, "badge_description", "",
-                                            Place::At({0.5f, 0}, {0, 50}, {940, 100}),
-                                            {.type = widgets::Type::Caption, .color = palette::kGold, .wrap = true});
+  auto& badgeDescription =
+      widgets::Literal(kit, content, "badge_description", "", Place::At({0.5f, 0}, {0, 50}, {940, 100}),
+                       {.type = widgets::Type::Caption, .color = palette::kGold, .wrap = true});
   auto back = widgets::MakeRoundButton(kit, content,
                                        {.name = "continue",
                                         .color = widgets::ButtonColor::Blue,
@@ -164,9 +164,9 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
                                             .color = widgets::ButtonColor::Purple,
                                             .place = Place::At({1, 1}, {-40, -40}, {120, 120}),
                                             .icon = art::ui::trophy});
-  return {root,          content,      title,        roundText,    timer,   cup,        status,           badgeDescription,
-          qualifications, points,      matchMarks,   qualify, costRoot,   costText,         bracket,
-          columns,       opponentMarks, playerMarks, play,    finalRewards, back,   trophies};
+  return {root,           content,     title,      roundText,    timer,    cup,      status,  badgeDescription,
+          qualifications, points,      matchMarks, qualify,      costRoot, costText, bracket, columns,
+          opponentMarks,  playerMarks, play,       finalRewards, back,     trophies};
 }
 
 UI_TournamentScreen::UI_TournamentScreen(TournamentScreenServices services, TournamentScreenLayout layout)
@@ -273,8 +273,9 @@ void UI_TournamentScreen::UpdateHeader() {
   const auto previous = tournaments.GetPreviousTournamentName();
   layout_.badgeDescription.GetNode().SetActive(previous.has_value());
   // The text renderer orders right-to-left text itself; the description is shown as it is written.
-  if (previous) localizer.Localize("tournament_badge_context", layout_.badgeDescription,
-                                   localizer.Text(BadgeDescriptionKey(*previous)));
+  if (previous)
+    localizer.Localize("tournament_badge_context", layout_.badgeDescription,
+                       localizer.Text(BadgeDescriptionKey(*previous)));
 }
 
 void UI_TournamentScreen::UpdateTimer() {
@@ -284,9 +285,9 @@ void UI_TournamentScreen::UpdateTimer() {
   const bool shown = left > 0 && services_.timeTexts;
   layout_.timer.GetNode().SetActive(shown);
   if (!shown) return;
-  const auto time = services_.timeTexts->GetLocalizedTime(2, static_cast<int>(left / 86400),
-                                                          static_cast<int>(left / 3600 % 24),
-                                                          static_cast<int>(left / 60 % 60), static_cast<int>(left % 60));
+  const auto time =
+      services_.timeTexts->GetLocalizedTime(2, static_cast<int>(left / 86400), static_cast<int>(left / 3600 % 24),
+                                            static_cast<int>(left / 60 % 60), static_cast<int>(left % 60));
   services_.localizer.Localize(state == TournamentState::Cooldown ? "tournament_next_in" : "tournament_ends_in",
                                layout_.timer, time);
 }
@@ -340,9 +341,9 @@ void UI_TournamentScreen::UpdateBracket() {
       const int slot = inRound[box];
       const bool player = slot == data.playerIndex;
       const auto& players = data.tournamentPlayers;
-      view.name.SetPlainText(player ? services_.localizer.Text("tournament_you")
-                                    : slot < static_cast<int>(players.size()) ? players[static_cast<size_t>(slot)].name
-                                                                              : "");
+      view.name.SetPlainText(player                                    ? services_.localizer.Text("tournament_you")
+                             : slot < static_cast<int>(players.size()) ? players[static_cast<size_t>(slot)].name
+                                                                       : "");
       int score = tournaments.ScoreOf(slot, round).score;
       if (player) {
         const auto past = static_cast<size_t>(round - 1);

@@ -129,8 +129,8 @@ void UI_TournamentTutorialTournamentScreen::OnClickAnywhereQualificationsPlayBut
   parts_.tutorialData.ForceSerialize();
 }
 
-engine::Task<> UI_TournamentTutorialTournamentScreen::StartTutorialQualified(UI_TournamentTutorialTournamentScreen* self,
-                                                                              engine::CancellationToken token) {
+engine::Task<> UI_TournamentTutorialTournamentScreen::StartTutorialQualified(
+    UI_TournamentTutorialTournamentScreen* self, engine::CancellationToken token) {
   self->running_ = true;
   self->SaveFlags([](TournamentTutorialData& data) { data.tutorialQualifiedShown = true; });
   while (self->parts_.rewardScreenShown && self->parts_.rewardScreenShown()) {
@@ -147,7 +147,8 @@ engine::Task<> UI_TournamentTutorialTournamentScreen::StartTutorialQualified(UI_
 void UI_TournamentTutorialTournamentScreen::ClickAnywhereQualifiedTutorial() {
   faderTween_.Kill();
   auto& fader = parts_.faderQualified;
-  engine::tween::Float(fader.GetNode(), fader.color.a, 0, parts_.fadeDuration, [&fader](float a) { fader.color.a = a; });
+  engine::tween::Float(fader.GetNode(), fader.color.a, 0, parts_.fadeDuration,
+                       [&fader](float a) { fader.color.a = a; });
   EndStep();
   parts_.tutorialData.ForceSerialize();
 }
@@ -169,8 +170,8 @@ void UI_TournamentTutorialTournamentScreen::ClickAnywhereQuarterFinalsTutorial()
   parts_.faderQuarterFinals.color.a = 0;
   parts_.onDeactivateHighlight.Invoke();
   ShowHelper("tournament_tutorial_8", parts_.helperPlay);
-  Highlight({&parts_.playButtonContainer}, [this] { ClickAnywhereQuarterFinalsTutorialPlay(); }, true, std::nullopt,
-            true);
+  Highlight(
+      {&parts_.playButtonContainer}, [this] { ClickAnywhereQuarterFinalsTutorialPlay(); }, true, std::nullopt, true);
   buttonListener_ = parts_.playButton.clicked.Subscribe([this] { ClickAnywhereQuarterFinalsTutorialPlay(); });
 }
 

@@ -15,8 +15,8 @@ foundation::StoredVariable::Identity Named(const char* key) { return {key, key};
 constexpr int kMostSteps = 16;
 
 // The simulated players' names; the bracket takes seven of them by the tournament's seed.
-constexpr const char* kPlayerNames[] = {"Marta",  "Idris", "Kofi",  "Lucia", "Tomas", "Yara",  "Bruno",
-                                        "Noor",   "Pablo", "Hana",  "Omar",  "Rita",  "Samir", "Elena",
+constexpr const char* kPlayerNames[] = {"Marta",   "Idris", "Kofi",  "Lucia", "Tomas", "Yara",  "Bruno",
+                                        "Noor",    "Pablo", "Hana",  "Omar",  "Rita",  "Samir", "Elena",
                                         "Joaquin", "Leila", "Dario", "Amina", "Felix", "Sofia"};
 constexpr int kPhotoCount = 20;
 
@@ -51,6 +51,15 @@ TournamentsSystem::TournamentsSystem(TournamentsVariables& variables, const plat
                                      const foundation::IntVariable& playerLevel, TrophiesSystem* trophies)
     : variables_(variables), clock_(clock), playerLevel_(playerLevel), trophies_(trophies) {
   if (trophies_) trophies_->RegisterManagedTrophies([this] { return ManagedTrophies(); });
+}
+
+const TournamentConfig& TournamentsSystem::TournamentConfig() const {
+  const auto& text = variables_.tournaments.CurrentText();
+  if (checkedText_.empty() || text != checkedText_) {
+    checked_ = PlayableConfig(variables_.tournaments.Value().config);
+    checkedText_ = text;
+  }
+  return checked_;
 }
 
 std::string TournamentsSystem::CurrentTournamentName() const {

@@ -53,7 +53,8 @@ class TournamentsSystem {
   // None before the first tournament has been played.
   std::optional<std::string> GetPreviousTournamentName() const;
   // The remote configuration, with what cannot be played replaced by the built-in values.
-  TournamentConfig TournamentConfig() const { return PlayableConfig(variables_.tournaments.Value().config); }
+  // Checked once for each remote value, so a bad one is logged once.
+  const events::TournamentConfig& TournamentConfig() const;
   const TournamentData& Data() const { return variables_.tournamentData.Value(); }
   TournamentsVariables& Variables() { return variables_; }
 
@@ -114,6 +115,8 @@ class TournamentsSystem {
   const platform::WallClock& clock_;
   const foundation::IntVariable& playerLevel_;
   TrophiesSystem* trophies_;
+  mutable std::string checkedText_;
+  mutable events::TournamentConfig checked_;
 };
 
 // The trophy of a finish: first, second, semi-final, quarter-final or not qualified, by rank 0 to 4.

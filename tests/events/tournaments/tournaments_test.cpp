@@ -332,7 +332,8 @@ TEST_F(TournamentsTest, ARemoteConfigurationThatCannotBePlayedFallsBackBeforeAny
   auto record = variables.tournaments.Value();
   record.config.matchesPerRound = {3, 2};
   record.config.targetScore = {300, -1, 200, 150};
-  record.config.roundRewards = {{.item = "gems", .amount = 5}, {.item = "coins", .amount = 0}, {.item = "coins", .amount = 70}};
+  record.config.roundRewards = {
+      {.item = "gems", .amount = 5}, {.item = "coins", .amount = 0}, {.item = "coins", .amount = 70}};
   record.config.cooldown = -5;
   record.tournaments.clear();
   variables.tournaments.SetValue(record);
@@ -379,8 +380,10 @@ TEST(TournamentTexts, RoundTextTitleAndPlayerAlignment) {
     int column;
     float left;
   };
-  const Case cases[] = {{0, TournamentState::Qualified, 1, 50},   {0, TournamentState::InQualifications, 1, 7},
-                        {0, TournamentState::InQualifications, 0, 50}, {2, TournamentState::InRound, 3, 7},
+  const Case cases[] = {{0, TournamentState::Qualified, 1, 50},
+                        {0, TournamentState::InQualifications, 1, 7},
+                        {0, TournamentState::InQualifications, 0, 50},
+                        {2, TournamentState::InRound, 3, 7},
                         {2, TournamentState::InRound, 2, 50}};
   for (const auto& c : cases) {
     const auto alignment = AlignPlayerText(c.round, c.state, c.column);
