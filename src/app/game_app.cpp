@@ -14,6 +14,7 @@
 #include "app/services.hpp"
 #include "app/shell_popups.hpp"
 #include "app/shop.hpp"
+#include "app/tournaments.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -70,6 +71,7 @@ struct GameApp::Scene {
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<DailyRewards> dailyRewards;
   std::unique_ptr<EventsHubParts> eventsHub;
+  std::unique_ptr<TournamentScreens> tournaments;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -146,6 +148,10 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   services.GetLeagues().Build(
       scene_->kit, canvasNode, *scene_->eventsHub,
       [this](rules::EMode mode, const match::LeagueRoomData& room) { scene_->game->PlayLeague(mode, room); });
+  scene_->tournaments =
+      std::make_unique<TournamentScreens>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
+                                          [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
+  scene_->tournaments->AddHubTile(*scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

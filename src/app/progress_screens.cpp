@@ -1,6 +1,7 @@
 #include "app/progress_screens.hpp"
 
 #include "app/leagues.hpp"
+#include "app/tournaments.hpp"
 #include "hud/win/win_fireworks.hpp"
 
 #include "hud/win/win_animation.hpp"
@@ -48,6 +49,7 @@ ProgressScreens::ProgressScreens(widgets::Kit& kit, Services& services, engine::
                                               .localizer = &services.Localizer(),
                                               .unlocks = LevelUpUnlocks(services)});
   levelUp.GetNode().SetSortingOrder(kLevelUpOrder);
+  AddLevelUpTournaments(services, levelUp);
   const auto& layout = levelUp.Layout();
   // The card has no room under the doubled collect: the collect stands clear below it.
   AddDoubleCollect(services.GetAds(), {.panel = layout.rewardsPanel,

@@ -1,6 +1,7 @@
 #include "app/services.hpp"
 
 #include "app/leagues.hpp"
+#include "app/tournaments.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
@@ -73,6 +74,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
   epicRace_ = std::make_unique<events::EpicRaceVariables>(variables, *remote_, switches_->epicRaceActive);
   leagues_ = std::make_unique<Leagues>(variables, *remote_);
+  tournaments_ = std::make_unique<Tournaments>(variables, *remote_, *wallClock_, profile_->Stored().achievedLevel,
+                                               *trophies_, switches_->tournamentsActive);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);
@@ -166,6 +169,7 @@ void Services::AddSystems() {
       },
       {soundId});
   initializer_->Add("leagues", [this] { leagues_->Start(*this); }, {profileId, localizationId});
+  initializer_->Add("tournaments", [this] { tournaments_->Start(timeUpdater); }, {storageId});
   // A delivery cut short is credited once the balances it adds to have loaded.
   initializer_->Add("purchases", [this] { purchases_->Start(); }, {storageId});
   initializer_->Add("links", [this] { urlOpener_ = std::make_unique<foundation::UrlOpener>(*platformUrlOpener_); });

@@ -64,6 +64,7 @@
 namespace app {
 
 class Leagues;
+class Tournaments;
 
 // The player's settings and the flags of the app, all stored.
 struct Settings {
@@ -127,6 +128,11 @@ struct UIStates {
   // The leagues.
   foundation::UIState leagues{"leagues"};
 
+  // The tournaments.
+  foundation::UIState tournament{"tournament"};
+  foundation::UIStatePopup tournamentRewards{"tournament_rewards"};
+  foundation::UIStatePopup tournamentFinalRewards{"tournament_final_rewards"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -138,7 +144,8 @@ struct UIStates {
             &collections, &collectionPreview, &collectibleUnlock,
             &trophies,
             &epicRace, &epicRacePopup, &epicRaceTutorial,
-            &leagues};
+            &leagues,
+            &tournament, &tournamentRewards, &tournamentFinalRewards};
     // clang-format on
   }
 };
@@ -213,6 +220,7 @@ class Services {
   events::TrophiesSystem& Trophies() { return *trophies_; }
   events::EventSwitches& Switches() { return *switches_; }
   events::EpicRaceVariables& EpicRace() { return *epicRace_; }
+  app::Tournaments& GetTournaments() { return *tournaments_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   app::Leagues& GetLeagues() { return *leagues_; }
@@ -262,6 +270,7 @@ class Services {
   std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<events::EpicRaceVariables> epicRace_;
   std::unique_ptr<Leagues> leagues_;
+  std::unique_ptr<Tournaments> tournaments_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

@@ -11,6 +11,7 @@
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "app/themes.hpp"
+#include "app/tournaments.hpp"
 #include "board/asset_theme_source.hpp"
 #include "board/board_scene.hpp"
 #include "board/built_in_themes.hpp"
@@ -202,6 +203,7 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
   features.epicRace = &progress_.GetRaces().Summary();
   features.epicRaceIndicator = progress_.GetRaces().Indicator();
   AddSummaryLeagues(services_, settings, features);
+  AddSummaryTournaments(services_, features);
   DoubleCollect doubleCollect{layout.rewardsPanel, layout.collectDouble, layout.collect.GetNode(), kCollectBottom, {}};
   auto& ui = root.Add<hud::DominoesSummaryUI>(
       kit_, std::move(layout),
@@ -229,7 +231,6 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .reviewState = &services_.states.review,
           .reviewFeedbackState = &services_.states.reviewFeedback,
           .mainState = &services_.states.home,
-          // The tournaments come later.
           .features = std::move(features),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
                       .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
@@ -342,8 +343,11 @@ void GameScreen::BuildController(engine::Node& root) {
                            .isGameplayActive = match.isGameplayActive,
                            .dominoScore = match.dominoScore,
                            .events = parts_->events,
-                           .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
+                           .screens = {.menuState = &services_.states.home,
+                                       .timeoutState = &parts_->timeoutState,
+                                       .tournamentsState = &services_.states.tournament},
                            .tutorial = parts_->tutorial,
+                           .tournament = &services_.GetTournaments().Helper(),
                            .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
                              auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
                                                                          services_.GetEngine().GetRandom());
@@ -419,6 +423,11 @@ void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
 void GameScreen::PlayLeague(rules::EMode mode, const match::LeagueRoomData& room) {
   matchRequested_ = true;
   hub_->Settings().SetCurrentMode(mode, true, false, false, true, room);
+}
+
+void GameScreen::PlayTournament(rules::EMode mode) {
+  matchRequested_ = true;
+  hub_->Settings().SetCurrentMode(mode, true, false, true, false, std::nullopt);
 }
 
 std::pair<rules::EMode, bool> GameScreen::CurrentMode() {

@@ -50,6 +50,8 @@ class GameScreen {
   void Play(rules::EMode mode, bool online, bool withRules = true);
   // An online match in a league's room, played to the room's target score.
   void PlayLeague(rules::EMode mode, const match::LeagueRoomData& room);
+  // A tournament's match: online, without the rules popup.
+  void PlayTournament(rules::EMode mode);
   // The mode and online flag of the last match.
   std::pair<rules::EMode, bool> CurrentMode();
   // The back key during a match.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace foundation {
 
 struct Item {
@@ -35,5 +37,6 @@ struct ItemEntry {
 
   const Item* GetItem(const Items& items) const { return items.GetItem(item); }
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemEntry, item, amount, id)
 
 }  // namespace foundation

@@ -77,6 +77,8 @@ class UI_LevelUpPopup : public foundation::UIBehaviour {
   void CollectRewards(bool doubleReward);
 
   const LevelUpLayout& Layout() const { return layout_; }
+  // The features announced, which their own parts of the app fill in.
+  LevelUpUnlocks& Unlocks() { return services_.unlocks; }
 
  protected:
   void Awake() override;
