@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/collections.hpp"
+#include "app/daily_challenge.hpp"
 #include "app/daily_rewards.hpp"
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
@@ -67,6 +68,7 @@ struct GameApp::Scene {
   std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<DailyRewards> dailyRewards;
+  std::unique_ptr<DailyChallengeScreens> dailyChallenge;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -138,6 +140,8 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
+  scene_->dailyChallenge = std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode,
+                                                                   *scene_->progress, *scene_->game);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

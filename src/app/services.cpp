@@ -67,6 +67,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
   collections_ = std::make_unique<events::Collections>(variables, *remote_, profile_->GetInventory().Coins(),
                                                        shell_->globalLevelCounter);
+  dailyChallenge_ = std::make_unique<events::DailyChallengeVariables>(variables, *remote_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);

@@ -17,6 +17,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "events/collections/collections.hpp"
+#include "events/daily_challenge/daily_challenge_variables.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
 #include "foundation/bus/url_opener.hpp"
@@ -112,6 +113,10 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The daily challenge: its screen, and the same screen after a won match of it.
+  foundation::UIState dailyChallenge{"daily_challenge"};
+  foundation::UIState dailyChallengeWon{"daily_challenge_won"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -120,7 +125,8 @@ struct UIStates {
             &dailyRewards,
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
-            &collections, &collectionPreview, &collectibleUnlock};
+            &collections, &collectionPreview, &collectibleUnlock,
+            &dailyChallenge, &dailyChallengeWon};
     // clang-format on
   }
 };
@@ -191,6 +197,7 @@ class Services {
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
+  events::DailyChallengeVariables& DailyChallenge() { return *dailyChallenge_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
@@ -235,6 +242,7 @@ class Services {
   std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
+  std::unique_ptr<events::DailyChallengeVariables> dailyChallenge_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

@@ -218,7 +218,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .latestRank = match.latestRank,
           .latestRankDifference = match.latestRankDifference,
           .match = {settings.IsTournament, settings.IsLeague,
-                    [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); }},
+                    [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); },
+                    [this] { return progress_.Manager().ReturnsToEvent(); }},
           // Home shows the second first-time flow when the player goes there: the summary does not
           // take the player away from the match's end.
           .ftuePart2 = {match.ftuePart2Enabled, services_.settings.ftuePart2Completed, match.ftuePart2UnlockLevel},
@@ -338,7 +339,9 @@ void GameScreen::BuildController(engine::Node& root) {
                            .isGameplayActive = match.isGameplayActive,
                            .dominoScore = match.dominoScore,
                            .events = parts_->events,
-                           .screens = {.menuState = &services_.states.home, .timeoutState = &parts_->timeoutState},
+                           .screens = {.menuState = &services_.states.home,
+                                       .timeoutState = &parts_->timeoutState,
+                                       .leave = [this] { progress_.Manager().Quit(); }},
                            .tutorial = parts_->tutorial,
                            .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
                              auto emoji = std::make_unique<EmojiReplies>(*parts_->playerEmoji, *parts_->opponentEmoji,
@@ -404,7 +407,7 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
           .enableController = [this] { parts_->gameplay->GetNode().SetActive(true); },
           .disableController = [this] { parts_->gameplay->GetNode().SetActive(false); },
           .init = [this] { parts_->gameplay->Init(); },
-          .backToMenu = [this] { services_.states.home.Activate(); }});
+          .backToMenu = [this] { progress_.Manager().Quit(); }});
 }
 
 void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
