@@ -12,6 +12,7 @@
 #include "app/services.hpp"
 #include "events/daily_challenge/challenge_popup.hpp"
 #include "events/daily_challenge/daily_challenge_controller.hpp"
+#include "shell/home/home_layout.hpp"
 #include "widgets/kit.hpp"
 
 namespace app {
@@ -24,6 +25,8 @@ class DailyChallengeScreens {
   events::DailyChallenge_Controller& Controller() { return controller_; }
   // Whether the challenge is switched on and the player has reached its level.
   bool Unlocked() const;
+  // Home's way in, shown once the challenge is unlocked.
+  void AddHomeButton(widgets::Kit& kit, const shell::HomeLayout& home);
 
  private:
   void Play(int step);

@@ -142,6 +142,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   scene_->dailyChallenge = std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode,
                                                                    *scene_->progress, *scene_->game);
+  scene_->dailyChallenge->AddHomeButton(scene_->kit, scene_->home->Layout());
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

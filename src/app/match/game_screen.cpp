@@ -1,5 +1,7 @@
 #include "app/match/game_screen.hpp"
 
+#include <algorithm>
+
 #include "foundation/services/content_delivery.hpp"
 
 #include "app/match/match_report.hpp"
@@ -132,7 +134,9 @@ GameScreen::GameScreen(Services& services, ProgressScreens& progress, Themes& th
   settings.gameState = &services.states.game;
   stateChanges_ = services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
     if (&state == &services_.states.game && matchRequested_) StartMatchmaking();
-    if (&state == &services_.states.home) matchRunning_ = false;
+    if (&state == &services_.states.home || std::ranges::find(eventScreens_, &state) != eventScreens_.end()) {
+      matchRunning_ = false;
+    }
   });
 }
 
@@ -413,6 +417,13 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
 void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
   matchRequested_ = true;
   hub_->Settings().SetCurrentMode(mode, online, withRules, false, false, std::nullopt);
+}
+
+void GameScreen::PlayEventMatch(const std::vector<const foundation::UIStateBase*>& returnScreens) {
+  matchRequested_ = true;
+  for (const auto* screen : returnScreens) {
+    if (std::ranges::find(eventScreens_, screen) == eventScreens_.end()) eventScreens_.push_back(screen);
+  }
 }
 
 std::pair<rules::EMode, bool> GameScreen::CurrentMode() {

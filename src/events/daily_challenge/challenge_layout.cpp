@@ -54,8 +54,8 @@ GiftBarLayout AddGift(widgets::Kit& kit, engine::Node& parent, int index) {
   auto& node = widgets::Add(parent, fmt::format("gift_{}", index + 1), Place::Centre({x, 0}, {220, 300}));
   auto& bar =
       widgets::MakeProgressBar(node, "bar", Place::Centre({0, -70}, {190, 34}), widgets::ButtonColor::Orange, 0);
-  auto& goal = widgets::Literal(kit, node, "goal", "", Place::Centre({0, -125}, {200, 50}),
-                                {.type = widgets::Type::Heading, .color = palette::kInk});
+  auto& goal = widgets::Literal(kit, node, "goal", "", Place::Centre({0, -120}, {200, 50}),
+                                {.type = widgets::Type::Heading, .lip = palette::kNavyDeep});
   auto& icon = widgets::Picture(node, "icon", art::ui::coin, Place::Centre({0, 50}, {110, 110}));
   auto& box = widgets::Picture(node, "box", art::rewards::gift_box, Place::Centre({0, 40}, {150, 150}));
   auto& lid = widgets::Picture(node, "lid", art::rewards::gift_lid, Place::Centre({0, 85}, {150, 90}));
@@ -119,7 +119,7 @@ ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas) {
   auto& actions = widgets::Add(content, "actions", Place::Centre({0, -450}, {1000, 170}));
   auto play = widgets::MakeButton(kit, actions,
                                   {.name = "daily_challenge_play",
-                                   .label = "play",
+                                   .label = "daily_challenge_play",
                                    .color = widgets::ButtonColor::Green,
                                    .place = Place::Centre({0, 0}, {520, 150})});
   auto& buyButtons = widgets::Add(actions, "buy_buttons", Place::Fill());
@@ -140,7 +140,11 @@ ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas) {
   widgets::Panel(giftsRoot, "panel", Place::Fill());
   std::vector<GiftBarLayout> gifts;
   for (int k = 0; k < 4; ++k) gifts.push_back(AddGift(kit, giftsRoot, k));
-  auto& totalCups = widgets::Literal(kit, giftsRoot, "total", "0", Place::At(kTop, {0, 10}, {300, 60}),
+  auto& totalRoot = widgets::Add(giftsRoot, "total_root", Place::At(kTop, {0, 20}, {220, 70}));
+  widgets::Picture(totalRoot, "pill", art::ui::pill, Place::Fill(), palette::kNavyDeep);
+  widgets::Picture(totalRoot, "cup", art::events::cup_gold, Place::At({0, 0.5f}, {20, 0}, {54, 60})).raycastTarget =
+      false;
+  auto& totalCups = widgets::Literal(kit, totalRoot, "total", "0", Place::Centre({24, 0}, {140, 60}),
                                      {.type = widgets::Type::Heading, .lip = palette::kNavyDeep});
 
   auto& blockerArea = widgets::Add(content, "blocker_area", Place::Centre({0, 0}, kFaderSize));
