@@ -1,6 +1,9 @@
 #include "app/daily_challenge.hpp"
 
+#include <fmt/format.h>
+
 #include "widgets/art.hpp"
+#include "widgets/binding.hpp"
 #include "widgets/buttons.hpp"
 #include "widgets/type.hpp"
 
@@ -8,21 +11,36 @@ namespace app {
 namespace {
 // Under the popups and the top bar, as the shop is.
 constexpr int kScreenOrder = -1;
-constexpr glm::vec2 kTop{0.5f, 1};
-constexpr glm::vec2 kHomeButtonAt{-400, -720};
 
-// Shows a feature's root on home while the feature is open to the player.
-class UI_ShownWhile : public foundation::UIBehaviour_Component {
+// The tile's face: the padlock and level until the challenge opens, then today's cups.
+class UI_DailyChallengeTile : public foundation::UIBehaviour_Component {
  public:
-  UI_ShownWhile(engine::Node& root, std::function<bool()> shown) : root_(root), shown_(std::move(shown)) {}
+  UI_DailyChallengeTile(events::EventTile& tile, std::function<int()> unlockLevel, std::function<int()> todaysCups,
+                        std::function<bool()> unlocked)
+      : tile_(tile), unlockLevel_(std::move(unlockLevel)), todaysCups_(std::move(todaysCups)),
+        unlocked_(std::move(unlocked)) {}
+
+  void SetCupsLabel(engine::Label& label) { cups_ = &label; }
   void Activated() override {
     UIBehaviour_Component::Activated();
-    if (auto* root = root_.Get()) root->SetActive(shown_());
+    const bool open = unlocked_();
+    tile_.lockedView.SetActive(!open);
+    tile_.content.SetActive(open);
+    tile_.timerRoot.SetActive(false);
+    if (auto* localized = tile_.levelText.GetNode().Get<foundation::LocalizedLabel>()) {
+      localized->SetKey("reach_lvl", unlockLevel_());
+    }
+    const int cups = todaysCups_();
+    if (cups_) cups_->SetText(fmt::format("{}/3", cups));
+    tile_.indicator.SetActive(open && cups < 3);
   }
 
  private:
-  engine::Handle<engine::Node> root_;
-  std::function<bool()> shown_;
+  events::EventTile& tile_;
+  std::function<int()> unlockLevel_;
+  std::function<int()> todaysCups_;
+  std::function<bool()> unlocked_;
+  engine::Label* cups_ = nullptr;
 };
 }  // namespace
 
@@ -55,19 +73,37 @@ bool DailyChallengeScreens::Unlocked() const {
          services_.Profile().Stored().achievedLevel.Value() >= variables.unlockLevel.Value();
 }
 
-void DailyChallengeScreens::AddHomeButton(widgets::Kit& kit, const shell::HomeLayout& home) {
+void DailyChallengeScreens::AttachTile(widgets::Kit& kit, EventsHubParts& hub) {
   auto& services = services_;
-  auto& root =
-      widgets::Add(home.content, "daily_challenge_feature", widgets::Place::At(kTop, kHomeButtonAt, {200, 160}));
-  widgets::MakeRoundButton(kit, root,
-                           {.name = "daily_challenge",
-                            .color = widgets::ButtonColor::Orange,
-                            .place = widgets::Place::At(kTop, {0, 0}, {140, 140}),
-                            .icon = art::events::cup_gold,
-                            .onClick = [&services] { services.states.dailyChallenge.Activate(); }});
-  widgets::Text(kit, root, "caption", "daily_challenge_title", widgets::Place::At({0.5f, 0}, {0, 0}, {220, 50}),
-                {.type = widgets::Type::Heading, .lip = widgets::palette::kInk});
-  home.content.Add<UI_ShownWhile>(root, [this] { return Unlocked(); });
+  auto& tile = hub.Tile(events::kDailyChallengeTile);
+  auto& face = tile.root.Add<UI_DailyChallengeTile>(
+      tile, [&services] { return services.DailyChallenge().unlockLevel.Value(); },
+      [this] { return events::Cups(controller_.GetDailyChallengeProgressForDate(controller_.Today())); },
+      [this] { return Unlocked(); });
+  auto& cups = widgets::Add(tile.content, "cups", widgets::Place::At({0.5f, 0}, {0, 22}, {200, 48}));
+  widgets::Picture(cups, "cup", art::events::cup_gold, widgets::Place::At({0, 0.5f}, {30, 0}, {40, 44}))
+      .raycastTarget = false;
+  face.SetCupsLabel(widgets::Literal(kit, cups, "count", "0/3", widgets::Place::Centre({20, 0}, {120, 48}),
+                                     {.type = widgets::Type::Heading, .lip = widgets::palette::kInk}));
+  tile.root.Add<widgets::ClickBinding>(tile.button.clicked.Subscribe([this, &services] {
+    if (Unlocked()) {
+      services.states.dailyChallenge.Activate();
+    } else {
+      services.Audio().PlayLocked();
+    }
+  }));
+  auto& prompt = hub.Prompt();
+  auto& home = hub.Home();
+  tile.root.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = home,
+      .ui = services.ui,
+      .mainState = services.states.home,
+      .shouldShow = [this, &services] { return Unlocked() && !services.DailyChallenge().tutorialShown.Value(); },
+      .show =
+          [&services, &prompt, &tile] {
+            services.DailyChallenge().tutorialShown.SetValue(true);
+            prompt.Show("daily_challenge_tutorial", tile.root, {engine::Handle<engine::Node>(tile.root)});
+          }});
 }
 
 void DailyChallengeScreens::Play(int step) {

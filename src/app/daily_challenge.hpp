@@ -7,12 +7,12 @@
 
 #include <memory>
 
+#include "app/events_hub.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/progress_screens.hpp"
 #include "app/services.hpp"
 #include "events/daily_challenge/challenge_popup.hpp"
 #include "events/daily_challenge/daily_challenge_controller.hpp"
-#include "shell/home/home_layout.hpp"
 #include "widgets/kit.hpp"
 
 namespace app {
@@ -25,8 +25,9 @@ class DailyChallengeScreens {
   events::DailyChallenge_Controller& Controller() { return controller_; }
   // Whether the challenge is switched on and the player has reached its level.
   bool Unlocked() const;
-  // Home's way in, shown once the challenge is unlocked.
-  void AddHomeButton(widgets::Kit& kit, const shell::HomeLayout& home);
+  // The hub's tile: locked under the unlock level, then today's cups, and the home tutorial that
+  // points at it once.
+  void AttachTile(widgets::Kit& kit, EventsHubParts& hub);
 
  private:
   void Play(int step);

@@ -1,11 +1,14 @@
 #include "app/game_app.hpp"
 
+#include "app/events_hub.hpp"
+
 #include <chrono>
 #include <thread>
 
 #include "app/collections.hpp"
 #include "app/daily_challenge.hpp"
 #include "app/daily_rewards.hpp"
+#include "app/events_hub.hpp"
 #include "app/home.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
@@ -68,6 +71,7 @@ struct GameApp::Scene {
   std::unique_ptr<Shop> shop;
   std::unique_ptr<GameScreen> game;
   std::unique_ptr<DailyRewards> dailyRewards;
+  std::unique_ptr<EventsHubParts> eventsHub;
   std::unique_ptr<DailyChallengeScreens> dailyChallenge;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
@@ -125,6 +129,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                          bool withRules) { scene_->game->Play(mode, online, withRules); },
        .currentMode = [this] { return scene_->game->CurrentMode(); },
        .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); }});
+  scene_->eventsHub = std::make_unique<EventsHubParts>(scene_->kit, services, *scene_->home);
   scene_->collections = std::make_unique<AppCollections>(services);
   scene_->collections->BuildScreen(scene_->kit, canvasNode, shell::UIView_BottomNavigationBar::kBarHeight,
                                    [&services] { services.states.shop.Activate(); });
@@ -142,14 +147,15 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
   scene_->dailyChallenge = std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode,
                                                                    *scene_->progress, *scene_->game);
-  scene_->dailyChallenge->AddHomeButton(scene_->kit, scene_->home->Layout());
+  scene_->dailyChallenge->AttachTile(scene_->kit, *scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);
   services.GetAds().Present(scene_->kit, canvasNode);
   // Tutorials lift what they point at above this fader.
   canvasNode.AddChild("highlight")
-      .Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder);
+      .Add<foundation::TutorialHighlighter>(services.highlight, engine_->Textures(), kHighlightOrder,
+                                            &services.deactivateHighlight);
   root.Add<foundation::InputBlocker>(services.globalInputBlocked, *scene_->events);
   engine::ui::Selectable::SetPressSound([this] { services_->Audio().click.Play(); });
   subscriptions_ += services.backKey.unhandled.Subscribe([this] { BackWithoutPopup(); });

@@ -67,6 +67,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   profile_ = std::make_unique<ProfileParts>(variables, *remote_, *records_, resourceReporting);
   collections_ = std::make_unique<events::Collections>(variables, *remote_, profile_->GetInventory().Coins(),
                                                        shell_->globalLevelCounter);
+  trophies_ = std::make_unique<events::TrophiesSystem>(variables);
+  switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
   dailyChallenge_ = std::make_unique<events::DailyChallengeVariables>(variables, *remote_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =

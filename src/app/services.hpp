@@ -17,6 +17,8 @@
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
 #include "events/collections/collections.hpp"
+#include "events/hub/events_hub.hpp"
+#include "events/trophies/trophies_system.hpp"
 #include "events/daily_challenge/daily_challenge_variables.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
@@ -178,6 +180,7 @@ class Services {
   foundation::BackKeyHandler backKey{dispatcher.onBackPressed, ui};
   foundation::PopupEvent popup;
   foundation::HighlightObjectEvent highlight;
+  foundation::SimpleEvent deactivateHighlight;
   // What the live events ask of the home screen's tutorial bubble.
   foundation::TutorialHelperEvents tutorialHelper;
   foundation::SafeAreaSystem safeArea;
@@ -197,6 +200,8 @@ class Services {
   ProfileParts& Profile() { return *profile_; }
   shell::ShellVariables& Shell() { return *shell_; }
   events::Collections& Collections() { return *collections_; }
+  events::TrophiesSystem& Trophies() { return *trophies_; }
+  events::EventSwitches& Switches() { return *switches_; }
   events::DailyChallengeVariables& DailyChallenge() { return *dailyChallenge_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
@@ -242,6 +247,8 @@ class Services {
   std::unique_ptr<ProfileParts> profile_;
   std::unique_ptr<shell::ShellVariables> shell_;
   std::unique_ptr<events::Collections> collections_;
+  std::unique_ptr<events::TrophiesSystem> trophies_;
+  std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<events::DailyChallengeVariables> dailyChallenge_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;

@@ -100,7 +100,7 @@ void Shop::AddHomeButtons(const shell::HomeLayout& home) {
                             .place = widgets::Place::At({0.5f, 1}, {0, 0}, glm::vec2(kStarterButtonSize)),
                             .icon = art::ui::icon_shop,
                             .onClick = [&services] { services.states.starterPack.Activate(); }});
-  auto& pill = widgets::Picture(offer, "time_pill", art::ui::pill, widgets::Place::At({0.5f, 0}, {0, 0}, {210, 56}),
+  auto& pill = widgets::Picture(offer, "time_pill", art::ui::pill, widgets::Place::At({0.5f, 0}, {0, 0}, {170, 56}),
                                 widgets::palette::kShade);
   auto& timer = widgets::Literal(
       kit_, pill.GetNode(), "starter_pack_time", "", widgets::Place::Fill({12, 2, 12, 2}),

@@ -8,6 +8,7 @@ foundation::StoredVariable::Identity Stored(const char* key) { return {key, key}
 DailyChallengeVariables::DailyChallengeVariables(foundation::VariableRegistry& registry,
                                                  foundation::RemoteConfig& remote)
     : progress(registry, Stored("daily_challenge_progress"), {}),
+      tutorialShown(registry, Stored("daily_challenge_tutorial_shown"), false),
       enabled(registry, remote, Stored("daily_challenge_enabled")),
       unlockLevel(registry, remote, Stored("daily_challenge_unlock_level")),
       rewardCoins(registry, remote, Stored("reward_daily_challenge_coins")),

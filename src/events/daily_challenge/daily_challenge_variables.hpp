@@ -33,6 +33,8 @@ struct DailyChallengeVariables {
   DailyChallengeVariables(foundation::VariableRegistry& registry, foundation::RemoteConfig& remote);
 
   foundation::RecordVariable<DailyChallengeProgress> progress;
+  // Home's tutorial has pointed at the challenge's tile.
+  foundation::BoolVariable tutorialShown;
   foundation::BoolVariable_Configurable enabled;
   foundation::IntVariable_Configurable unlockLevel;
   foundation::IntVariable_Configurable rewardCoins;

@@ -9,10 +9,12 @@ namespace foundation {
 
 void TutorialHighlighter::OnEnable() {
   requests_ = event_.Subscribe([this](const HighlightData& data) { Highlight(data); });
+  if (end_) ends_ = end_->Subscribe([this] { Clear(); });
 }
 
 void TutorialHighlighter::OnDisable() {
   requests_.Reset();
+  ends_.Reset();
   Clear();
 }
 

@@ -21,8 +21,10 @@ class TutorialHighlighter : public engine::Component {
   static constexpr float kDefaultOpacity = 0.75f;
   static constexpr float kFadeSeconds = 0.25f;
 
-  TutorialHighlighter(HighlightObjectEvent& event, engine::TextureStore& textures, int order)
-      : event_(event), textures_(textures), order_(order) {}
+  // `end`, when given, takes the highlight away whenever it is raised.
+  TutorialHighlighter(HighlightObjectEvent& event, engine::TextureStore& textures, int order,
+                      SimpleEvent* end = nullptr)
+      : event_(event), textures_(textures), order_(order), end_(end) {}
 
   void Highlight(const HighlightData& data);
   // Puts the lifted objects back and removes the fader.
@@ -46,9 +48,11 @@ class TutorialHighlighter : public engine::Component {
   HighlightObjectEvent& event_;
   engine::TextureStore& textures_;
   int order_;
+  SimpleEvent* end_;
   engine::Handle<engine::Node> fader_;
   std::vector<Lifted> lifted_;
   engine::Subscription requests_;
+  engine::Subscription ends_;
   engine::Subscription faderClick_;
 };
 

@@ -39,6 +39,8 @@ class UI_HomeScreen : public UIBehaviour {
 
   AwaitableTriggers awaitableTriggers;
   bool IsBusy() const { return busy_; }
+  // A feature that puts something over home holds its checks until home next opens.
+  void MarkBusy() { busy_ = true; }
 
   void OnOpened() override;
   void OnClosed() override;

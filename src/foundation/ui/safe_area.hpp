@@ -21,6 +21,7 @@ class SafeAreaSystem {
   void SetScreen(const engine::ui::ScreenMetrics& screen);
   // Pixels at the bottom that something of the app's own covers, such as a banner ad.
   void SetBottomReserve(float pixels);
+  const engine::ui::ScreenMetrics& Screen() const { return screen_; }
 
  private:
   void Apply();

@@ -186,12 +186,14 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::Mesh
   Cloud(content, art::home::cloud_2, {390, -380}, 0.8f, 90);
   Cloud(content, art::home::cloud_3, {410, -590}, 0.5f, 120);
   auto& birds = Birds(content, random);
-  // The standing dominoes and the die, which the first match's start puts away.
-  auto& dominoes = widgets::Add(content, "dominoes", Place::Fill());
+  // The title: the standing dominoes and the die, which the first match's start puts away, over the
+  // logo. The events hub takes its place when it shows.
+  auto& title = widgets::Add(content, "title", Place::Fill());
+  auto& dominoes = widgets::Add(title, "dominoes", Place::Fill());
   StandingDomino(kit, dominoes, {-120, -470}, 16, 5, 3, 50);
   StandingDomino(kit, dominoes, {115, -470}, -15, 6, 4, -42);
   auto& die = Die(dominoes, meshes);
-  widgets::Picture(content, "logo", art::home::logo, Place::At(kTop, {0, -625}, art::home::logo.size));
+  widgets::Picture(title, "logo", art::home::logo, Place::At(kTop, {0, -625}, art::home::logo.size));
 
   engine::Image* knob = nullptr;
   engine::Label* online = nullptr;
@@ -216,6 +218,7 @@ HomeLayout BuildHomeLayout(widgets::Kit& kit, engine::Node& canvas, engine::Mesh
                           widgets::ButtonColor::Purple, -1440),
       .settings = SettingsButton(kit, root),
       .topBar = topBar,
+      .title = title,
       .dominoes = dominoes,
       .die = die,
       .birds = birds,

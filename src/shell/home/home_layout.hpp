@@ -28,6 +28,8 @@ struct HomeLayout {
   // Top right, as on every screen of the shell; it opens the settings.
   widgets::GameButton settings;
   HomeTopBar topBar;
+  // The dominoes and the die over the logo: the game's title, in whose place the events hub shows.
+  engine::Node& title;
   // The turning dominoes and the die.
   engine::Node& dominoes;
   // The die's cube, which takes touches through its collider.
