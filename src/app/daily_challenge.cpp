@@ -17,7 +17,9 @@ class UI_DailyChallengeTile : public foundation::UIBehaviour_Component {
  public:
   UI_DailyChallengeTile(events::EventTile& tile, std::function<int()> unlockLevel, std::function<int()> todaysCups,
                         std::function<bool()> unlocked)
-      : tile_(tile), unlockLevel_(std::move(unlockLevel)), todaysCups_(std::move(todaysCups)),
+      : tile_(tile),
+        unlockLevel_(std::move(unlockLevel)),
+        todaysCups_(std::move(todaysCups)),
         unlocked_(std::move(unlocked)) {}
 
   void SetCupsLabel(engine::Label& label) { cups_ = &label; }
@@ -81,8 +83,8 @@ void DailyChallengeScreens::AttachTile(widgets::Kit& kit, EventsHubParts& hub) {
       [this] { return events::Cups(controller_.GetDailyChallengeProgressForDate(controller_.Today())); },
       [this] { return Unlocked(); });
   auto& cups = widgets::Add(tile.content, "cups", widgets::Place::At({0.5f, 0}, {0, 22}, {200, 48}));
-  widgets::Picture(cups, "cup", art::events::cup_gold, widgets::Place::At({0, 0.5f}, {30, 0}, {40, 44}))
-      .raycastTarget = false;
+  widgets::Picture(cups, "cup", art::events::cup_gold, widgets::Place::At({0, 0.5f}, {30, 0}, {40, 44})).raycastTarget =
+      false;
   face.SetCupsLabel(widgets::Literal(kit, cups, "count", "0/3", widgets::Place::Centre({20, 0}, {120, 48}),
                                      {.type = widgets::Type::Heading, .lip = widgets::palette::kInk}));
   tile.root.Add<widgets::ClickBinding>(tile.button.clicked.Subscribe([this, &services] {

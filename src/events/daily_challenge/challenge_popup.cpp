@@ -37,14 +37,16 @@ constexpr float kGiftPanelAway = 0.33f;
 constexpr float kMonthlyGiftDelay = 0.5f;
 constexpr float kLidOpenSeconds = 1;
 constexpr float kPopAfterLid = 1;
+// One world unit in canvas units.
+constexpr float kCanvasPerWorld = 192;
 
 constexpr engine::Color kGreyText{0.5f, 0.5f, 0.5f, 0.5f};
 constexpr engine::Color kDayText = engine::Color::Hex(0x605747);
 
 void Show(engine::Node& node, bool shown) { node.SetActive(shown); }
 
-void SetKey(engine::Label& label, std::string key) {
-  if (auto* localized = label.GetNode().Get<foundation::LocalizedLabel>()) localized->SetKey(std::move(key));
+void SetKey(engine::Label& label, std::string key, std::optional<foundation::TextArgument> value = std::nullopt) {
+  if (auto* localized = label.GetNode().Get<foundation::LocalizedLabel>()) localized->SetKey(std::move(key), value);
 }
 }  // namespace
 
@@ -485,9 +487,15 @@ void ChallengePopup::ShowGift(glm::vec3 from, Gift gift) {
   panel.SetLocalScale(0);
   Show(panel, true);
   engine::tween::ScaleLocal(panel, 1, kGiftPanelSeconds).SetEase(engine::Ease::OutBack);
+  // The picture comes out of where the gift was won, towards its resting place.
   auto& picture = layout_.giftPicture.GetNode();
-  picture.SetWorldPosition(from);
+  const glm::vec3 offset = from - panel.WorldPosition();
+  picture.SetAnchoredPosition(kGiftRest + glm::vec2(offset) * kCanvasPerWorld);
+  picture.SetLocalScale(0.3f);
   engine::tween::AnchorPosition(picture, kGiftRest, kGiftMoveSeconds).SetEase(engine::Ease::OutBack);
+  engine::tween::ScaleLocal(picture, 1, kGiftMoveSeconds).SetEase(engine::Ease::OutBack);
+  if (layout_.multiply.label)
+    SetKey(*layout_.multiply.label, "daily_challenge_multiply", services_.controller.AdsMultiplier());
   services_.audio.PlayRewardPanel();
   // The video is offered first; the plain collect beside it comes a moment later.
   adsReady_ = services_.rewardedAds.IsReady();
