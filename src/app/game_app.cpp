@@ -10,6 +10,7 @@
 #include "app/daily_rewards.hpp"
 #include "app/events_hub.hpp"
 #include "app/home.hpp"
+#include "app/jigsaw.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
 #include "app/progress_screens.hpp"
@@ -73,6 +74,7 @@ struct GameApp::Scene {
   std::unique_ptr<DailyRewards> dailyRewards;
   std::unique_ptr<EventsHubParts> eventsHub;
   std::unique_ptr<DailyChallengeScreens> dailyChallenge;
+  std::unique_ptr<AppJigsaw> jigsaw;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -145,9 +147,11 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
   scene_->game = std::make_unique<GameScreen>(services, *scene_->progress, scene_->collections->GetThemes(),
                                               scene_->kit, canvasNode, *scene_->camera);
   scene_->progress->SetReviewMoment([this] { return scene_->game->AtWonMatchSummary(); });
-  scene_->dailyChallenge = std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode,
-                                                                   *scene_->progress, *scene_->game);
+  scene_->dailyChallenge =
+      std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode, *scene_->progress, *scene_->game);
   scene_->dailyChallenge->AttachTile(scene_->kit, *scene_->eventsHub);
+  scene_->jigsaw = std::make_unique<AppJigsaw>(scene_->kit, services, canvasNode, *scene_->progress, *scene_->game);
+  scene_->jigsaw->AttachTiles(scene_->kit, *scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

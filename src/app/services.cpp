@@ -70,6 +70,8 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   trophies_ = std::make_unique<events::TrophiesSystem>(variables);
   switches_ = std::make_unique<events::EventSwitches>(variables, *remote_);
   dailyChallenge_ = std::make_unique<events::DailyChallengeVariables>(variables, *remote_);
+  jigsaw_ = std::make_unique<events::JigsawVariables>(variables, *remote_);
+  collectibles_ = std::make_unique<events::CollectiblesVariables>(variables, *remote_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);

@@ -16,10 +16,12 @@
 #include "app/purchases.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "events/collectibles/collectibles_system.hpp"
 #include "events/collections/collections.hpp"
-#include "events/hub/events_hub.hpp"
-#include "events/trophies/trophies_system.hpp"
 #include "events/daily_challenge/daily_challenge_variables.hpp"
+#include "events/hub/events_hub.hpp"
+#include "events/jigsaw/jigsaw_system.hpp"
+#include "events/trophies/trophies_system.hpp"
 #include "foundation/bus/analytics.hpp"
 #include "foundation/bus/facade.hpp"
 #include "foundation/bus/url_opener.hpp"
@@ -119,6 +121,14 @@ struct UIStates {
   foundation::UIState dailyChallenge{"daily_challenge"};
   foundation::UIState dailyChallengeWon{"daily_challenge_won"};
 
+  // The jigsaw: its screen, the same after a won match, the piece reward and the news of it; and
+  // the collectibles' screen.
+  foundation::UIState jigsaw{"jigsaw"};
+  foundation::UIState jigsawWon{"jigsaw_won"};
+  foundation::UIStatePopup jigsawReward{"jigsaw_reward"};
+  foundation::UIStatePopup jigsawUnlocked{"jigsaw_unlocked"};
+  foundation::UIState collectibles{"collectibles"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -128,7 +138,8 @@ struct UIStates {
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
-            &dailyChallenge, &dailyChallengeWon};
+            &dailyChallenge, &dailyChallengeWon,
+            &jigsaw, &jigsawWon, &jigsawReward, &jigsawUnlocked, &collectibles};
     // clang-format on
   }
 };
@@ -203,6 +214,8 @@ class Services {
   events::TrophiesSystem& Trophies() { return *trophies_; }
   events::EventSwitches& Switches() { return *switches_; }
   events::DailyChallengeVariables& DailyChallenge() { return *dailyChallenge_; }
+  events::JigsawVariables& Jigsaw() { return *jigsaw_; }
+  events::CollectiblesVariables& Collectibles() { return *collectibles_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   // The device's network, which the driver can switch.
@@ -250,6 +263,8 @@ class Services {
   std::unique_ptr<events::TrophiesSystem> trophies_;
   std::unique_ptr<events::EventSwitches> switches_;
   std::unique_ptr<events::DailyChallengeVariables> dailyChallenge_;
+  std::unique_ptr<events::JigsawVariables> jigsaw_;
+  std::unique_ptr<events::CollectiblesVariables> collectibles_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;
