@@ -52,7 +52,6 @@ void UI_CollectiblesScreen::Redraw() {
     view.cost.SetText(fmt::format("{}<sprite name=\"token\">", collectibles.AreaCost(area)));
     const bool next = area == collectibles.AreasBought();
     view.button.SetEnabled(next);
-    view.node.SetGroupAlpha(next && collectibles.Tokens() >= collectibles.AreaCost(area) ? 1.0f : 0.8f);
   }
   layout_.tokens.SetText(fmt::format("{}<sprite name=\"token\">", collectibles.Tokens()));
 }
