@@ -97,7 +97,6 @@ void ChallengePopup::Opened(bool afterWin) {
   auto& controller = services_.controller;
   // Today is taken at each opening: a screen kept past midnight plays the new day.
   calendar_.today = controller.Today();
-  if (!skipSelection_ && !afterWin) calendar_.ResetOffset();
   calendar_.UpdateVariables();
   adPending_ = false;
   gift_.reset();
@@ -133,14 +132,12 @@ void ChallengePopup::Opened(bool afterWin) {
   }
   playing_.reset();
   // A completion or a gift box left unopened when the game last closed is offered again.
-  if (controller.NextStep(controller.SelectedChallenge) >= DailyChallenge_Controller::kSteps) {
-    const auto reward = controller.REWARD_DailyChallengeCompletion();
-    if (controller.HasCompletionToCollect(controller.SelectedChallenge)) {
-      const int cell = CellOfDay(controller.SelectedChallenge.day);
-      ShowGift(cell >= 0 ? layout_.cells[static_cast<size_t>(cell)].node.WorldPosition() : glm::vec3(0),
-               {.completion = true, .reward = {reward.id, controller.REWARD_COINS_DailyChallenge()}});
-      return;
-    }
+  if (controller.HasCompletionToCollect(controller.SelectedChallenge)) {
+    const int cell = CellOfDay(controller.SelectedChallenge.day);
+    ShowGift(cell >= 0 ? layout_.cells[static_cast<size_t>(cell)].node.WorldPosition() : glm::vec3(0),
+             {.completion = true,
+              .reward = {controller.REWARD_DailyChallengeCompletion().id, controller.REWARD_COINS_DailyChallenge()}});
+    return;
   }
   CheckMonthlyGifts();
 }
@@ -188,8 +185,7 @@ void ChallengePopup::InitCell(int cell, int day, const DayProgress& progress) {
   Show(view.number.GetNode(), cups == 0);
   view.number.SetText(fmt::format("{}", day));
   Show(view.cup.GetNode(), cups > 0);
-  // The cup's picture stands for the cups won; a day without one shows its number instead.
-  if (cups > 0) view.cup.sprite = CupPicture(cups);
+  if (auto picture = CupPictureIndex(progress)) view.cup.sprite = CupPicture(*picture + 1);
   cellIndex_[static_cast<size_t>(cell)] = cups - 1;
   Show(view.stars, true);
   Show(view.background.GetNode(), true);

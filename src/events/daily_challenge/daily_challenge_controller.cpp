@@ -51,6 +51,12 @@ int Cups(const DayProgress& progress) {
   return static_cast<int>(std::ranges::count_if(progress, [](int step) { return step == 1; }));
 }
 
+std::optional<int> CupPictureIndex(const DayProgress& progress) {
+  const int cups = Cups(progress);
+  if (cups <= 0) return std::nullopt;
+  return cups - 1;
+}
+
 DailyChallenge_Controller::DailyChallenge_Controller(DailyChallengeVariables& variables,
                                                      const platform::WallClock& clock)
     : variables_(variables), clock_(clock) {

@@ -18,6 +18,9 @@ namespace events {
 using DayProgress = std::array<int, 3>;
 
 int Cups(const DayProgress& progress);
+// The day cell's cup picture (0 bronze to 2 gold) for its cups; none for a day without one, which
+// shows its number instead.
+std::optional<int> CupPictureIndex(const DayProgress& progress);
 
 class DailyChallenge_Controller {
  public:

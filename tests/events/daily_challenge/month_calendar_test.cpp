@@ -58,6 +58,13 @@ TEST_F(DailyChallengeTest, SelectionIsTheLatestDayUpToTodayNotComplete) {
   EXPECT_EQ(SelectChallengeDay(calendar, controller), (CalendarDay{2026, 12, 31}));
 }
 
+TEST(DayCell, ShowsACupPictureOnlyOnceADayHasACup) {
+  EXPECT_EQ(CupPictureIndex({0, 0, 0}), std::nullopt);
+  EXPECT_EQ(CupPictureIndex({1, 0, 0}), 0);
+  EXPECT_EQ(CupPictureIndex({1, 1, 0}), 1);
+  EXPECT_EQ(CupPictureIndex({1, 1, 1}), 2);
+}
+
 TEST(GiftBars, SplitTheMonthsCupsIntoFourGoals) {
   auto bars = ComputeGiftBars(30, {20, 30, 30}, 0);
   EXPECT_EQ(bars.goals, (std::array<int, 4>{18, 27, 27, 18}));
