@@ -105,7 +105,9 @@ void DailyChallengeScreens::AttachTile(widgets::Kit& kit, EventsHubParts& hub) {
           [&services, &prompt, &tile] {
             services.DailyChallenge().tutorialShown.SetValue(true);
             prompt.Show("daily_challenge_tutorial", tile.root, {engine::Handle<engine::Node>(tile.root)});
-          }});
+          },
+      .target = engine::Handle<engine::Node>(tile.root),
+      .prompt = &prompt});
 }
 
 void DailyChallengeScreens::Play(int step) {

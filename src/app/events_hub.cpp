@@ -13,6 +13,8 @@ constexpr glm::vec2 kTileSpacing{14, 14};
 constexpr int kColumns = 3;
 // The hub stands on the online switch and grows upwards into the sky.
 constexpr float kHubBottom = -812;
+// Over the events' screens, under the shell's popups.
+constexpr int kCabinetOrder = 28;
 
 struct TileLook {
   const char* name;
@@ -39,7 +41,8 @@ glm::vec2 HubSize() {
 }
 }  // namespace
 
-EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_DominoesHomeScreen& homeScreen)
+EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_DominoesHomeScreen& homeScreen,
+                               engine::Node& canvas)
     : home_(homeScreen) {
   const auto& home = homeScreen.Layout();
   auto& hubRoot =
@@ -84,6 +87,15 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_
                                         .highlight = services.highlight,
                                         .endHighlight = services.deactivateHighlight,
                                         .homeButtons = [this] { return HomeButtons(); }});
+  // A bubble belongs to home: anything that takes its place, a popup too, takes it and its
+  // highlight away.
+  closed_ =
+      services.ui.onStateChanged.Subscribe([this, &home = services.states.home](foundation::UIStateBase& state, bool) {
+        if (&state != &home) prompt_->End();
+      });
+  cabinet_ = &events::BuildTrophiesCabinet(
+      canvas, {.kit = kit, .trophies = services.Trophies(), .ui = services.ui, .state = services.states.trophies});
+  cabinet_->GetNode().SetSortingOrder(kCabinetOrder);
 }
 
 std::vector<engine::ui::Button*> EventsHubParts::HomeButtons() {

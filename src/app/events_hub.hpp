@@ -9,13 +9,14 @@
 #include "events/common/home_tutorial.hpp"
 #include "events/hub/event_tile.hpp"
 #include "events/hub/events_hub.hpp"
+#include "events/trophies/trophies_cabinet.hpp"
 #include "shell/home/home_screen.hpp"
 
 namespace app {
 
 class EventsHubParts {
  public:
-  EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_DominoesHomeScreen& home);
+  EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_DominoesHomeScreen& home, engine::Node& canvas);
 
   // The tile of an event by its name in the hub's order.
   events::EventTile& Tile(const std::string& name) { return tiles_.at(name); }
@@ -25,6 +26,8 @@ class EventsHubParts {
   shell::UI_DominoesHomeScreen& Home() { return home_; }
   // The bubble and highlight of the events' home tutorials, which one tap on home's buttons ends.
   events::HomeTutorialPrompt& Prompt() { return *prompt_; }
+  // The cabinet, in which each event paints its trophies; the `trophies` state opens it.
+  events::UI_TrophiesScrollViewDominoes& Cabinet() { return *cabinet_; }
   // Every button that leaves home: the tiles, the mode buttons and the tournaments' entry.
   std::vector<engine::ui::Button*> HomeButtons();
 
@@ -34,6 +37,8 @@ class EventsHubParts {
   std::unique_ptr<widgets::GameButton> tournamentsEntry_;
   events::EventsHub* hub_ = nullptr;
   std::unique_ptr<events::HomeTutorialPrompt> prompt_;
+  events::UI_TrophiesScrollViewDominoes* cabinet_ = nullptr;
+  engine::Subscription closed_;
 };
 
 }  // namespace app

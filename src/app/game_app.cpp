@@ -1,7 +1,5 @@
 #include "app/game_app.hpp"
 
-#include "app/events_hub.hpp"
-
 #include <chrono>
 #include <thread>
 
@@ -131,7 +129,7 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
                          bool withRules) { scene_->game->Play(mode, online, withRules); },
        .currentMode = [this] { return scene_->game->CurrentMode(); },
        .sendFtueEvent = [this](const std::string& step) { scene_->game->Hub().Analytics().SendFtueEvent(step); }});
-  scene_->eventsHub = std::make_unique<EventsHubParts>(scene_->kit, services, *scene_->home);
+  scene_->eventsHub = std::make_unique<EventsHubParts>(scene_->kit, services, *scene_->home, canvasNode);
   scene_->collections = std::make_unique<AppCollections>(services);
   scene_->collections->BuildScreen(scene_->kit, canvasNode, shell::UIView_BottomNavigationBar::kBarHeight,
                                    [&services] { services.states.shop.Activate(); });

@@ -117,6 +117,9 @@ struct UIStates {
   foundation::UIStatePopup collectionPreview{"collection_preview"};
   foundation::UIStatePopup collectibleUnlock{"collectible_unlock"};
 
+  // The trophies cabinet of the live events.
+  foundation::UIStatePopup trophies{"trophies"};
+
   // The daily challenge: its screen, and the same screen after a won match of it.
   foundation::UIState dailyChallenge{"daily_challenge"};
   foundation::UIState dailyChallengeWon{"daily_challenge_won"};
@@ -138,6 +141,7 @@ struct UIStates {
             &shop, &starterPack,
             &luckySpin, &luckySpinPrize, &adNotLoaded,
             &collections, &collectionPreview, &collectibleUnlock,
+            &trophies,
             &dailyChallenge, &dailyChallengeWon,
             &jigsaw, &jigsawWon, &jigsawReward, &jigsawUnlocked, &collectibles};
     // clang-format on

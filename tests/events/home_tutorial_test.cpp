@@ -31,6 +31,11 @@ class HomeTutorialTest : public engine::testing::UiTest {
                                                                   .show = [this] { ++shown; }});
     Step();
   }
+  // Home lets go of the touches it holds while it opens before the processes go.
+  ~HomeTutorialTest() override {
+    screen->GetNode().Destroy();
+    Step();
+  }
 
   foundation::testing::RecordedAnalytics analytics;
   UIStatePopup empty{"empty"};
@@ -100,6 +105,10 @@ engine::Task<> Answer(engine::Task<bool> task, std::optional<bool>* answer) { *a
 TEST_F(HomeTutorialTest, AsHomesTriggerItShowsTheStepAndHoldsTheLaterChecks) {
   std::optional<bool> answer;
   due = true;
+  Answer(step->CheckTrigger(), &answer).Detach();
+  EXPECT_EQ(answer, true) << "home has not opened";
+  home.Activate();
+  Step();
   Answer(step->CheckTrigger(), &answer).Detach();
   EXPECT_EQ(answer, false);
   EXPECT_EQ(shown, 1);

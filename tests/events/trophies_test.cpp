@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/dispatcher.hpp"
+#include "events/trophies/trophies_cabinet.hpp"
 #include "events/trophies/trophies_system.hpp"
 
 namespace events {
@@ -60,6 +61,23 @@ TEST_F(TrophiesTest, ATrophyWithoutADefinitionShowsOnlyUnderEveryType) {
 TEST_F(TrophiesTest, ManagedTrophiesComeInTimestampOrder) {
   EXPECT_EQ(Names(trophies.ManagedTrophies()),
             (std::vector<std::string>{"epic_race_current", "tournament_current", "epic_race_upcoming"}));
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+TEST(TrophiesCabinet, LaysOutWholeRowsWithLockedPlacesAfterTheTrophies) {
+  struct Case {
+    int total;
+    int cells;
+  };
+  // Three columns, three rows in view, at least one locked row.
+  for (const auto& [total, cells] : {Case{0, 12}, Case{3, 12}, Case{11, 15}, Case{12, 15}, Case{13, 18}}) {
+    EXPECT_EQ(CabinetCellCount(total, 3, 3, 1), cells) << total;
+  }
 }
 
 }  // namespace

@@ -30,12 +30,15 @@ class CountdownLabel : public engine::Component {
 
   // Writes the time left now; the label also does so once a second while enabled.
   void Refresh();
-  // Raised when the time left reaches zero while the label shows.
+  // Raised when the time left reaches zero while the label shows, not when it shows already at zero.
   engine::Event<> expired;
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { ticks_.Cancel(); }
+  void OnDisable() override {
+    ticks_.Cancel();
+    wasRunning_ = false;
+  }
 
  private:
   Parts parts_;

@@ -37,16 +37,21 @@ void HomeTutorialStep::Recheck() {
   chain_ = engine::Routines::Current().Every(*this, seconds, [this] { TryShow(); });
 }
 
+bool HomeTutorialStep::CanShow() const {
+  if (!IsActive() || parts_.ui.CurrentState() != &parts_.mainState) return false;
+  if (parts_.target && !parts_.target->ActiveInHierarchy()) return false;
+  return !parts_.prompt || !parts_.prompt->Showing();
+}
+
 bool HomeTutorialStep::TryShow() {
-  if (!IsActive() || parts_.home.IsBusy() || parts_.ui.CurrentState() != &parts_.mainState) return false;
-  if (!parts_.shouldShow()) return false;
+  if (parts_.home.IsBusy() || !CanShow() || !parts_.shouldShow()) return false;
   parts_.home.MarkBusy();
   parts_.show();
   return true;
 }
 
 engine::Task<bool> HomeTutorialStep::CheckTrigger() {
-  if (!parts_.shouldShow()) co_return true;
+  if (!CanShow() || !parts_.shouldShow()) co_return true;
   parts_.show();
   co_return false;
 }

@@ -42,8 +42,9 @@ class HomeTutorialPrompt {
 };
 
 // Watches, while home is up, for the moment of one step: it shows the step only while home is the
-// current state and not busy, and then marks home busy. One chain of checks runs at a time, and
-// none once home has closed, so a step never starts over another screen.
+// current state and not busy, its target shows and no other step's prompt is up, and then marks
+// home busy. One chain of checks runs at a time, and none once home has closed, so a step never
+// starts over another screen.
 class HomeTutorialStep : public foundation::UIBehaviour_Component {
  public:
   static constexpr std::chrono::milliseconds kPeriod{200};
@@ -54,6 +55,10 @@ class HomeTutorialStep : public foundation::UIBehaviour_Component {
     const foundation::UIStateBase& mainState;
     std::function<bool()> shouldShow;
     std::function<void()> show;
+    // What the step points at: it waits while that is hidden (its tile left out of the hub).
+    engine::Handle<engine::Node> target;
+    // The prompt the steps share: one step's bubble is never replaced by another's.
+    const HomeTutorialPrompt* prompt = nullptr;
     std::chrono::milliseconds period = kPeriod;
   };
 
@@ -69,6 +74,8 @@ class HomeTutorialStep : public foundation::UIBehaviour_Component {
 
  private:
   bool TryShow();
+  // Home shows, and the step's target with it, and no prompt is up.
+  bool CanShow() const;
 
   Parts parts_;
   engine::RoutineHandle chain_;

@@ -26,7 +26,18 @@ engine::Task<> CollectEventRewards(RewardCollect parts, std::string source, bool
   for (const auto& name : names) {
     if (auto* counter = parts.topPanel.GetPanelCounter(name)) counter->SetCounter();
   }
-  co_await engine::Delay(parts.beforeFlights, token);
+  bool cut = false;
+  try {
+    co_await engine::Delay(parts.beforeFlights, token);
+  } catch (const engine::OperationCancelled&) {
+    cut = true;
+  }
+  // A collect cut short before its flights (the popup gone, the game leaving) still credits, since
+  // the caller has already counted the claim.
+  if (cut) {
+    parts.profile.AddRewards(std::move(source), doubled, rewards, {}).Detach();
+    co_return;
+  }
   auto flights = profile::FlightsToBar(parts.flightParent, parts.topPanel, rewards,
                                        profile::RewardItemPositions(parts.rewardsParent));
   parts.profile.AddRewards(std::move(source), doubled, rewards, std::move(flights)).Detach();

@@ -33,8 +33,9 @@ struct RewardCollect {
 // Shows the rewards with a positive amount as items in the row, doubled when asked.
 void ShowEventRewards(const RewardCollect& parts, const std::vector<foundation::RewardConfig>& rewards, bool doubled);
 
-// Credits the rewards with a positive amount once, with `source`, doubled on request, as above. The
-// caller guards against a second collect of the same rewards.
+// Credits the rewards with a positive amount once, with `source`, doubled on request, as above; cut
+// short before the flights it still credits them, without flights. The caller guards against a
+// second collect of the same rewards. As everywhere, experience is not a reward an event can grant.
 engine::Task<> CollectEventRewards(RewardCollect parts, std::string source, bool doubled,
                                    std::vector<foundation::RewardConfig> rewards, engine::CancellationToken token);
 

@@ -227,6 +227,7 @@ struct TL_Reward {
   std::string id;
   int amount = 0;
   bool IsHC() const { return id == "coins"; }
+  friend bool operator==(const TL_Reward&, const TL_Reward&) = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TL_Reward, id, amount)
 

@@ -8,7 +8,7 @@
 #include "engine/engine_fixture.hpp"
 #include "foundation/common/extensions.hpp"
 #include "foundation/common/promise.hpp"
-#include "foundation/common/rewards.hpp"
+#include "foundation/remote/records.hpp"
 #include "foundation/time/simple_timer.hpp"
 #include "foundation/time/timer_with_offset.hpp"
 
@@ -161,8 +161,8 @@ TEST_F(TimerFixture, RewardsReadTheirRemoteJson) {
       nlohmann::json::parse(R"({"rewards":[{"id":"coins","amount":50},{"id":"hint"}]})").get<TL_Rewards>();
   ASSERT_EQ(rewards.rewards.size(), 2u);
   EXPECT_TRUE(rewards.rewards[0].IsHC());
-  EXPECT_EQ(rewards.rewards[1], TL_Reward("hint", 0));
-  EXPECT_FALSE(TL_Reward("Coins", 1).IsHC());
+  EXPECT_EQ(rewards.rewards[1], (TL_Reward{"hint", 0}));
+  EXPECT_FALSE((TL_Reward{"Coins", 1}.IsHC()));
   EXPECT_TRUE(TL_Rewards{}.rewards.empty());
 }
 
