@@ -18,7 +18,7 @@ TEST_F(EventMatchTest, TheEventsAiLevelHoldsForItsMatchOnly) {
   gameplay->Init();
   ASSERT_TRUE(RunUntilTurn());
   EXPECT_EQ(settings.AiLevelAnalytics, 4);
-  settings.SetCurrentMode(EMode::Draw, false, false, false, std::nullopt);
+  settings.SetCurrentMode(EMode::Draw, false, false, false, false, std::nullopt);
   EXPECT_FALSE(settings.ForcedAiLevel.has_value());
 }
 
