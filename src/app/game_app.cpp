@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "app/collections.hpp"
+#include "app/daily_challenge.hpp"
 #include "app/daily_rewards.hpp"
 #include "app/events_hub.hpp"
 #include "app/home.hpp"
+#include "app/jigsaw.hpp"
 #include "app/leagues.hpp"
 #include "app/match/game_screen.hpp"
 #include "app/profile_popups.hpp"
@@ -72,6 +74,8 @@ struct GameApp::Scene {
   std::unique_ptr<DailyRewards> dailyRewards;
   std::unique_ptr<EventsHubParts> eventsHub;
   std::unique_ptr<TournamentScreens> tournaments;
+  std::unique_ptr<DailyChallengeScreens> dailyChallenge;
+  std::unique_ptr<AppJigsaw> jigsaw;
   std::unique_ptr<widgets::GenericPopupLook> genericLook;
 };
 
@@ -152,6 +156,11 @@ void GameApp::BuildScene(glm::ivec2 pixels) {
       std::make_unique<TournamentScreens>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(),
                                           [this](rules::EMode mode) { scene_->game->PlayTournament(mode); });
   scene_->tournaments->AddHubTile(*scene_->eventsHub);
+  scene_->dailyChallenge =
+      std::make_unique<DailyChallengeScreens>(scene_->kit, services, canvasNode, *scene_->progress, *scene_->game);
+  scene_->dailyChallenge->AttachTile(scene_->kit, *scene_->eventsHub);
+  scene_->jigsaw = std::make_unique<AppJigsaw>(scene_->kit, services, canvasNode, *scene_->progress, *scene_->game);
+  scene_->jigsaw->AttachTiles(scene_->kit, *scene_->eventsHub);
   BuildPopups(canvasNode);
   scene_->dailyRewards =
       std::make_unique<DailyRewards>(scene_->kit, services, canvasNode, scene_->progress->TopPanel(), *scene_->home);

@@ -75,8 +75,7 @@ void ProgressScreens::BuildWin(widgets::Kit& kit, engine::Node& canvas, Intersti
   screen.root.SetSortingOrder(kWinOrder);
   screen.root.Add<hud::UI_WinAnimationSecondPart>(screen.content, screen.button, services.globalInputBlocked);
   hud::AddWinFireworks(screen.content, services.Audio(), services.Haptic(), services.GetEngine().GetRandom());
-  // The collectibles event comes later; until then a won game asks it for nothing.
-  screen.root.Add<hud::UI_WinScreenCollectibles>(std::function<void()>());
+  winScreen_ = &screen.root;
   screen.root.Add<foundation::UIBehaviour>(
       services.ui, std::vector<const foundation::UIStateBase*>{&services.states.win}, foundation::FadeTransition(0.3f));
   manager_ =

@@ -29,6 +29,8 @@ class ProgressScreens {
   FreeCoins& GetFreeCoins() { return *freeCoins_; }
   LuckySpinScreens& GetLuckySpin() { return *luckySpin_; }
   EpicRaces& GetRaces() { return *races_; }
+  // The win screen's root, where the events put their hooks.
+  engine::Node& WinScreen() { return *winScreen_; }
   // Whether the game stands where a review is worth asking for; the match screen tells it.
   void SetReviewMoment(std::function<bool()> moment) { *reviewMoment_ = std::move(moment); }
 
@@ -38,6 +40,7 @@ class ProgressScreens {
 
   Services& services_;
   profile::UI_ResourcesTopPanel* topPanel_ = nullptr;
+  engine::Node* winScreen_ = nullptr;
   std::unique_ptr<shell::GameManager> manager_;
   std::unique_ptr<FreeCoins> freeCoins_;
   std::unique_ptr<LuckySpinScreens> luckySpin_;

@@ -76,6 +76,9 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
   leagues_ = std::make_unique<Leagues>(variables, *remote_);
   tournaments_ = std::make_unique<Tournaments>(variables, *remote_, *wallClock_, profile_->Stored().achievedLevel,
                                                *trophies_, switches_->tournamentsActive);
+  dailyChallenge_ = std::make_unique<events::DailyChallengeVariables>(variables, *remote_);
+  jigsaw_ = std::make_unique<events::JigsawVariables>(variables, *remote_);
+  collectibles_ = std::make_unique<events::CollectiblesVariables>(variables, *remote_);
   notifications_ = std::make_unique<platform::MemoryNotifications>(*wallClock_);
   localNotifications_ =
       std::make_unique<foundation::LocalNotifSystem>(*notifications_, *wallClock_, variables, analytics);

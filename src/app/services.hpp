@@ -16,8 +16,11 @@
 #include "app/purchases.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/engine.hpp"
+#include "events/collectibles/collectibles_system.hpp"
 #include "events/collections/collections.hpp"
+#include "events/daily_challenge/daily_challenge_variables.hpp"
 #include "events/hub/events_hub.hpp"
+#include "events/jigsaw/jigsaw_system.hpp"
 #include "events/races/epic_race_variables.hpp"
 #include "events/trophies/trophies_system.hpp"
 #include "foundation/bus/analytics.hpp"
@@ -133,6 +136,18 @@ struct UIStates {
   foundation::UIStatePopup tournamentRewards{"tournament_rewards"};
   foundation::UIStatePopup tournamentFinalRewards{"tournament_final_rewards"};
 
+  // The daily challenge: its screen, and the same screen after a won match of it.
+  foundation::UIState dailyChallenge{"daily_challenge"};
+  foundation::UIState dailyChallengeWon{"daily_challenge_won"};
+
+  // The jigsaw: its screen, the same after a won match, the piece reward and the news of it; and
+  // the collectibles' screen.
+  foundation::UIState jigsaw{"jigsaw"};
+  foundation::UIState jigsawWon{"jigsaw_won"};
+  foundation::UIStatePopup jigsawReward{"jigsaw_reward"};
+  foundation::UIStatePopup jigsawUnlocked{"jigsaw_unlocked"};
+  foundation::UIState collectibles{"collectibles"};
+
   // Every state above, for wiring them to the UI system.
   std::vector<foundation::UIStateBase*> All() {
     // clang-format off
@@ -145,7 +160,9 @@ struct UIStates {
             &trophies,
             &epicRace, &epicRacePopup, &epicRaceTutorial,
             &leagues,
-            &tournament, &tournamentRewards, &tournamentFinalRewards};
+            &tournament, &tournamentRewards, &tournamentFinalRewards,
+            &dailyChallenge, &dailyChallengeWon,
+            &jigsaw, &jigsawWon, &jigsawReward, &jigsawUnlocked, &collectibles};
     // clang-format on
   }
 };
@@ -221,6 +238,9 @@ class Services {
   events::EventSwitches& Switches() { return *switches_; }
   events::EpicRaceVariables& EpicRace() { return *epicRace_; }
   app::Tournaments& GetTournaments() { return *tournaments_; }
+  events::DailyChallengeVariables& DailyChallenge() { return *dailyChallenge_; }
+  events::JigsawVariables& Jigsaw() { return *jigsaw_; }
+  events::CollectiblesVariables& Collectibles() { return *collectibles_; }
   app::Ads& GetAds() { return *ads_; }
   app::Purchases& GetPurchases() { return *purchases_; }
   app::Leagues& GetLeagues() { return *leagues_; }
@@ -271,6 +291,9 @@ class Services {
   std::unique_ptr<events::EpicRaceVariables> epicRace_;
   std::unique_ptr<Leagues> leagues_;
   std::unique_ptr<Tournaments> tournaments_;
+  std::unique_ptr<events::DailyChallengeVariables> dailyChallenge_;
+  std::unique_ptr<events::JigsawVariables> jigsaw_;
+  std::unique_ptr<events::CollectiblesVariables> collectibles_;
   std::unique_ptr<platform::MemoryNotifications> notifications_;
   std::unique_ptr<foundation::LocalNotifSystem> localNotifications_;
   std::unique_ptr<foundation::InternetReachability> reachability_;

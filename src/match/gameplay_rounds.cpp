@@ -280,7 +280,11 @@ engine::Task<> GameplaySystem::ExitAction() {
     if (parts_.screens.tournamentsState) parts_.screens.tournamentsState->Activate();
   } else {
     parts_.settings.ShowInterstitialOnBack();
-    if (parts_.screens.menuState) parts_.screens.menuState->Activate();
+    if (parts_.screens.leave) {
+      parts_.screens.leave();
+    } else if (parts_.screens.menuState) {
+      parts_.screens.menuState->Activate();
+    }
   }
 }
 

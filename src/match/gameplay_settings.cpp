@@ -32,14 +32,7 @@ DominoesGameplaySettings::DominoesGameplaySettings(std::array<DominoesMode*, 3> 
 
 void DominoesGameplaySettings::SetCurrentMode(EMode mode, bool isOnline, bool withTutorialPopup, bool isTournament,
                                               bool isLeague, std::optional<LeagueRoomData> leagueRoomData) {
-  ResetAnalytics();
-  currentMode_ = modes_[static_cast<int>(mode)];
-  currentMode_->CurrentLeagueRoomData = leagueRoomData;
-  isOnline_ = isOnline;
-  IsTournament = isTournament;
-  IsLeague = isLeague;
-  currentOpponent_ = DrawOpponent();
-  if (currentOpponent_) currentOpponent_->DrawOpponentData(random_);
+  PrepareMatch(mode, isOnline, isTournament, isLeague, std::move(leagueRoomData));
   int rulesShow = variables_.gameModeRulesShow.Value();
   // Without a screen for the mode's rules, the match starts at once.
   if (withTutorialPopup && rulesShow >= 1 && matchEnter) {
@@ -51,6 +44,19 @@ void DominoesGameplaySettings::SetCurrentMode(EMode mode, bool isOnline, bool wi
     }
   }
   if (gameState) gameState->Activate();
+}
+
+void DominoesGameplaySettings::PrepareMatch(EMode mode, bool isOnline, bool isTournament, bool isLeague,
+                                            std::optional<LeagueRoomData> leagueRoomData) {
+  ResetAnalytics();
+  currentMode_ = modes_[static_cast<int>(mode)];
+  currentMode_->CurrentLeagueRoomData = std::move(leagueRoomData);
+  isOnline_ = isOnline;
+  IsTournament = isTournament;
+  IsLeague = isLeague;
+  ForcedAiLevel.reset();
+  currentOpponent_ = DrawOpponent();
+  if (currentOpponent_) currentOpponent_->DrawOpponentData(random_);
 }
 
 foundation::OnboardingVariable_Configurable& DominoesGameplaySettings::OnboardingOf(EMode mode) const {

@@ -78,6 +78,10 @@ class DominoesGameplaySettings : public services::MatchAnalyticsValues {
 
   void SetCurrentMode(EMode mode, bool isOnline, bool withTutorialPopup, bool isTournament, bool isLeague,
                       std::optional<LeagueRoomData> leagueRoomData);
+  // Chooses the match's mode and opponent without opening anything, for a match that an event
+  // starts through the game manager.
+  void PrepareMatch(EMode mode, bool isOnline, bool isTournament, bool isLeague,
+                    std::optional<LeagueRoomData> leagueRoomData);
   const rules::LevelData* GetLevelData(int currentMatch, int& opponentDifficulty, bool highCPM);
   opponents::OpponentData* DrawOpponent();
   void ResetAnalytics();
@@ -94,6 +98,7 @@ class DominoesGameplaySettings : public services::MatchAnalyticsValues {
   void ShowInterstitialOnBack();
 
   DominoesMode& CurrentMode() const { return *currentMode_; }
+  bool HasCurrentMode() const { return currentMode_ != nullptr; }
   bool IsOnline() const { return isOnline_; }
   opponents::OpponentData& CurrentOpponent() const { return *currentOpponent_; }
   PlayerProfile& PlayerData() const { return playerData_; }
@@ -132,6 +137,9 @@ class DominoesGameplaySettings : public services::MatchAnalyticsValues {
   double MatchStart = 0;
   bool IsTournament = false;
   bool IsLeague = false;
+  // The opponent's AI level when an event sets it for its match, whatever the deal; cleared with
+  // every new choice of mode.
+  std::optional<int> ForcedAiLevel;
   int GiveDominoesUsed = 0;
   int BackToBoneyardUsed = 0;
   int GoldenTileUsed = 0;

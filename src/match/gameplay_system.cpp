@@ -158,6 +158,7 @@ engine::Task<> GameplaySystem::DrawStartingTiles() {
   settings.CurrentSeedAnalytics.clear();
   int aiLevel = 3;
   const rules::LevelData* level = settings.GetLevelData(parts_.profile.GamesPlayed() + 1, aiLevel, false);
+  if (settings.ForcedAiLevel) aiLevel = *settings.ForcedAiLevel;
   settings.AiLevelAnalytics = aiLevel;
   difficultyController_->SetAiLevel(aiLevel);
   if (level) {

@@ -67,6 +67,9 @@ struct MatchScreens {
   foundation::UIStateBase* timeoutState = nullptr;
   foundation::UIStateBase* profileState = nullptr;
   foundation::UIStateBase* tournamentsState = nullptr;
+  // Leaves for the menu through the game manager, which sends a match that an event started back to
+  // that event; without it the menu opens.
+  std::function<void()> leave;
 };
 
 // Everything the controller is handed; all of it outlives the match.

@@ -64,7 +64,8 @@ class SummaryTest : public profile::testing::ProfileTest {
             .latestRank = latestRank,
             .latestRankDifference = latestRankDifference,
             .match = {isTournament, isLeague,
-                      [this](const std::string& placement) { interstitials.push_back(placement); }},
+                      [this](const std::string& placement) { interstitials.push_back(placement); },
+                      [this] { return returnsToEvent; }},
             .ftuePart2 = {ftueEnabled, ftueCompleted, ftueUnlock, &home},
             .reviewState = &review,
             .reviewFeedbackState = &feedback,
@@ -132,6 +133,8 @@ class SummaryTest : public profile::testing::ProfileTest {
   foundation::IntVariable ftueUnlock{registry, Key("ftue_unlock"), 0};
   bool isTournament = false;
   bool isLeague = false;
+  // The match was started by an event, whose screen its end returns to.
+  bool returnsToEvent = false;
   std::vector<std::string> interstitials;
   std::vector<std::string> ftueSteps;
   std::vector<bool> homeWins;

@@ -69,6 +69,14 @@ TEST_F(SummaryTest, ATournamentMatchEndAsksForItsOwnInterstitial) {
   EXPECT_EQ(interstitials, std::vector<std::string>{"tournament_end_game"});
 }
 
+TEST_F(SummaryTest, AMatchOfAnEventOffersNoNextMatch) {
+  Build();
+  returnsToEvent = true;
+  Show(true, ESummary::MatchEnd);
+  EXPECT_TRUE(summary->Layout().nextMatchButton.ActiveSelf()) << "the way home stays";
+  EXPECT_FALSE(summary->Layout().nextMatch.GetNode().ActiveSelf());
+}
+
 // The plain collect and the doubled one both arriving, in either order, grant once: the first wins.
 TEST_F(SummaryTest, CollectingGrantsOnceWhicheverArrivesSecond) {
   struct Case {

@@ -67,6 +67,14 @@ TEST_F(GameManagerTest, AJigsawLevelReturnsToItsOwnStatesOnce) {
   EXPECT_EQ(ui.CurrentState(), &home) << "the jigsaw's states are cleared by the quit";
 }
 
+TEST_F(GameManagerTest, AnEventLevelReturnsToItsEventUntilItEnds) {
+  EXPECT_FALSE(manager->ReturnsToEvent());
+  manager->FireJigsawLevel({.stateToReturnAfterWon = &jigsawWon, .stateToReturnAfterQuit = &jigsawQuit});
+  EXPECT_TRUE(manager->ReturnsToEvent());
+  manager->Quit();
+  EXPECT_FALSE(manager->ReturnsToEvent());
+}
+
 class ReviewTest : public testing::ShellTest {
  protected:
   ReviewTest() {

@@ -1,5 +1,7 @@
 #include "app/match/game_screen.hpp"
 
+#include <algorithm>
+
 #include "foundation/services/content_delivery.hpp"
 
 #include "app/leagues.hpp"
@@ -134,7 +136,9 @@ GameScreen::GameScreen(Services& services, ProgressScreens& progress, Themes& th
   settings.gameState = &services.states.game;
   stateChanges_ = services.ui.onStateChanged.Subscribe([this](foundation::UIStateBase& state, bool) {
     if (&state == &services_.states.game && matchRequested_) StartMatchmaking();
-    if (&state == &services_.states.home) matchRunning_ = false;
+    if (&state == &services_.states.home || std::ranges::find(eventScreens_, &state) != eventScreens_.end()) {
+      matchRunning_ = false;
+    }
   });
 }
 
@@ -224,7 +228,8 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .latestRank = match.latestRank,
           .latestRankDifference = match.latestRankDifference,
           .match = {settings.IsTournament, settings.IsLeague,
-                    [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); }},
+                    [&settings](const std::string& placement) { settings.ShowInterstitialAd(placement); },
+                    [this] { return progress_.Manager().ReturnsToEvent(); }},
           // Home shows the second first-time flow when the player goes there: the summary does not
           // take the player away from the match's end.
           .ftuePart2 = {match.ftuePart2Enabled, services_.settings.ftuePart2Completed, match.ftuePart2UnlockLevel},
@@ -345,7 +350,9 @@ void GameScreen::BuildController(engine::Node& root) {
                            .events = parts_->events,
                            .screens = {.menuState = &services_.states.home,
                                        .timeoutState = &parts_->timeoutState,
-                                       .tournamentsState = &services_.states.tournament},
+                                       .tournamentsState = &services_.states.tournament,
+
+                                       .leave = [this] { progress_.Manager().Quit(); }},
                            .tutorial = parts_->tutorial,
                            .tournament = &services_.GetTournaments().Helper(),
                            .makeEmoji = [this]() -> std::unique_ptr<match::EmojiReactions> {
@@ -412,7 +419,7 @@ void GameScreen::BuildMatchmaking(engine::Node& canvas) {
           .enableController = [this] { parts_->gameplay->GetNode().SetActive(true); },
           .disableController = [this] { parts_->gameplay->GetNode().SetActive(false); },
           .init = [this] { parts_->gameplay->Init(); },
-          .backToMenu = [this] { services_.states.home.Activate(); }});
+          .backToMenu = [this] { progress_.Manager().Quit(); }});
 }
 
 void GameScreen::Play(rules::EMode mode, bool online, bool withRules) {
@@ -428,6 +435,13 @@ void GameScreen::PlayLeague(rules::EMode mode, const match::LeagueRoomData& room
 void GameScreen::PlayTournament(rules::EMode mode) {
   matchRequested_ = true;
   hub_->Settings().SetCurrentMode(mode, true, false, true, false, std::nullopt);
+}
+
+void GameScreen::PlayEventMatch(const std::vector<const foundation::UIStateBase*>& returnScreens) {
+  matchRequested_ = true;
+  for (const auto* screen : returnScreens) {
+    if (std::ranges::find(eventScreens_, screen) == eventScreens_.end()) eventScreens_.push_back(screen);
+  }
 }
 
 std::pair<rules::EMode, bool> GameScreen::CurrentMode() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,9 @@ class GameScreen {
   void PlayLeague(rules::EMode mode, const match::LeagueRoomData& room);
   // A tournament's match: online, without the rules popup.
   void PlayTournament(rules::EMode mode);
+  // A match that an event has set up on the hub and opens through the game manager; it ends on
+  // the event's own screens, as others end on home.
+  void PlayEventMatch(const std::vector<const foundation::UIStateBase*>& returnScreens);
   // The mode and online flag of the last match.
   std::pair<rules::EMode, bool> CurrentMode();
   // The back key during a match.
@@ -90,6 +94,7 @@ class GameScreen {
   std::unique_ptr<MatchHub> hub_;
   std::unique_ptr<Parts> parts_;
   bool matchRequested_ = false;
+  std::vector<const foundation::UIStateBase*> eventScreens_;
   bool matchRunning_ = false;
   engine::Subscription stateChanges_;
   engine::Subscription avatarClicks_;

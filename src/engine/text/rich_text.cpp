@@ -63,7 +63,18 @@ class Parser {
     if (body == "b" || body == "/b" || body == "/color" || body == "/size") return true;
     if (body.starts_with("color=")) return ParseColor(body.substr(6)).has_value();
     if (body.starts_with("size=")) return ParseSize(body.substr(5)).has_value();
-    return body.starts_with("sprite=") && body.size() > 7;
+    return SpriteName(body).has_value();
+  }
+
+  // The name of a sprite tag, as <sprite=NAME> or as <sprite name="NAME">.
+  static std::optional<std::string_view> SpriteName(std::string_view body) {
+    constexpr std::string_view kShort = "sprite=";
+    constexpr std::string_view kNamed = "sprite name=\"";
+    if (body.starts_with(kNamed) && body.size() > kNamed.size() + 1 && body.ends_with('"')) {
+      return body.substr(kNamed.size(), body.size() - kNamed.size() - 1);
+    }
+    if (body.starts_with(kShort) && body.size() > kShort.size()) return body.substr(kShort.size());
+    return std::nullopt;
   }
 
   void Apply(std::string_view body) {
@@ -73,7 +84,7 @@ class Parser {
     if (body == "/color" && !colors_.empty()) colors_.pop_back();
     if (body.starts_with("size=")) sizes_.push_back(*ParseSize(body.substr(5)));
     if (body == "/size" && !sizes_.empty()) sizes_.pop_back();
-    if (body.starts_with("sprite=")) AddSprite(body.substr(7));
+    if (auto name = SpriteName(body)) AddSprite(*name);
   }
 
   void AddSprite(std::string_view name) {

@@ -1,6 +1,7 @@
 // Text with its styling per character, as layout reads it. Rich text comes from markup with a few
-// tags: <color=#RRGGBB>, <b> for the black weight, <size=N> in canvas units, and <sprite=NAME> for an
-// inline picture. Plain text reads no tags, so what a player types always shows as typed.
+// tags: <color=#RRGGBB>, <b> for the black weight, <size=N> in canvas units, and <sprite=NAME> (or
+// <sprite name="NAME">) for an inline picture. Plain text reads no tags, so what a player types
+// always shows as typed.
 #pragma once
 
 #include <cstdint>

@@ -484,7 +484,7 @@ void EpicRaceEventHubComponent::ReloadView() {
   if (!interactable) {
     parts_.localizer.Localize("epic_race_soon", label_);
   } else if (rules.ShouldUseTickets()) {
-    parts_.localizer.Localize("entry_cost", label_, rules.Cost());
+    parts_.localizer.Localize("epic_race_entry_cost", label_, rules.Cost());
   } else {
     parts_.localizer.Localize("epic_race_play", label_);
   }

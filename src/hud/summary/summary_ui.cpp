@@ -229,6 +229,8 @@ void DominoesSummaryUI::ShowResult(const match::SummaryData& data) {
     CreateRewards(ESummary::MatchEnd, isWon_, data, false);
     (isWon_ ? layout_.matchWonRoot : layout_.matchLostRoot).SetActive(true);
     layout_.nextMatchButton.SetActive(true);
+    const bool returns = services_.match.returnsToEvent && services_.match.returnsToEvent();
+    layout_.nextMatch.GetNode().SetActive(!returns);
     if (isWon_) {
       for (auto* confetti : layout_.confetti) confetti->Play(services_.random);
     }

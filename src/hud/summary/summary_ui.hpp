@@ -33,6 +33,8 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
     bool& isTournament;
     bool& isLeague;
     std::function<void(const std::string& placement)> showInterstitialAd;
+    // The match returns to the event that started it, so it offers no next match.
+    std::function<bool()> returnsToEvent;
   };
   // The second first-time flow, due after enough matches. With no state to open, its flag alone
   // tells home to show it when the player gets there.

@@ -136,10 +136,6 @@ engine::Task<> UI_ShopBehaviour::OnPurchase(std::string packId) {
 
 void UI_ShopBehaviour::OnPurchaseFailed() { EnableInput(); }
 
-int32_t UI_ShopBehaviour::UnixTimeStampFromDate(double utcSeconds) {
-  return static_cast<int32_t>(std::floor(utcSeconds));
-}
-
 engine::Task<> UI_ShopBehaviour::ShowRewards(std::vector<foundation::RewardConfig> rewards) {
   auto& bar = services_.resourcesPanel;
   std::vector<std::string> names;

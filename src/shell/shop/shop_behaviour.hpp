@@ -14,6 +14,7 @@
 #include "foundation/purchases/iap_system.hpp"
 #include "foundation/remote/records.hpp"
 #include "foundation/sound/audio_controller.hpp"
+#include "foundation/time/date_helper.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "platform/wall_clock.hpp"
 #include "profile/profile_handler.hpp"
@@ -67,8 +68,6 @@ class UI_ShopBehaviour : public foundation::UIBehaviour {
   void DisableInput();
   bool InputBlocked() const;
   engine::Task<> ShowRewards(std::vector<foundation::RewardConfig> rewards);
-  // Whole seconds since 1970 (UTC), rounded down.
-  static int32_t UnixTimeStampFromDate(double utcSeconds);
 
   const ShopLayout& Layout() const { return layout_; }
   widgets::UI_AnimatedResourceCounter& CoinsCounter() { return *coinsCounter_; }
@@ -80,7 +79,7 @@ class UI_ShopBehaviour : public foundation::UIBehaviour {
   engine::Task<> OnPurchase(std::string packId);
   void OnPurchaseFailed();
   void ShowStarterPack();
-  int32_t Now() const { return UnixTimeStampFromDate(services_.wallClock.Now()); }
+  int64_t Now() const { return foundation::DateHelper::UnixTimeStampFromDate(services_.wallClock.Now()); }
 
   ShopLayout layout_;
   Services services_;

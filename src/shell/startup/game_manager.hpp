@@ -38,6 +38,8 @@ class GameManager {
   void Win();
   void Quit();
   void ResetState();
+  // A level of an event runs, which its end returns to.
+  bool ReturnsToEvent() const { return jigsawWonState_ || jigsawQuitState_; }
 
  private:
   Parts parts_;

@@ -4,10 +4,6 @@
 
 namespace widgets {
 
-int32_t UI_TimeLimitedButton::UnixTimeStampFromDate(double utcSeconds) {
-  return static_cast<int32_t>(std::floor(utcSeconds));
-}
-
 void UI_TimeLimitedButton::Activated() {
   UIBehaviour_Component::Activated();
   if (!settings_.isFeatureEnabled.Value()) return ShowButton(false);
@@ -24,7 +20,7 @@ void UI_TimeLimitedButton::Deactivated() {
 }
 
 void UI_TimeLimitedButton::UpdateFeatureTimer() {
-  const int32_t now = Now();
+  const int64_t now = Now();
   const int32_t deadline = settings_.featureDeadline.Value();
   if (deadline < now || IsFeatureCompleted()) return ShowButton(false);
   // The timer outlives this widget, so its finish reaches the widget only while it exists.

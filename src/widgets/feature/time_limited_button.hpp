@@ -9,6 +9,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/text/label.hpp"
 #include "foundation/remote/configurable.hpp"
+#include "foundation/time/date_helper.hpp"
 #include "foundation/time/simple_timer.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "platform/wall_clock.hpp"
@@ -33,8 +34,6 @@ class UI_TimeLimitedButton : public foundation::UIBehaviour_Component {
   bool IsFeatureNotSet() const { return settings_.featureDeadline.Value() == 0; }
   bool FeatureExpired() const { return settings_.featureDeadline.Value() < Now(); }
   bool IsFeatureCompleted() const { return settings_.featureCompleted.Value(); }
-  // Whole seconds since 1970 (UTC), rounded down.
-  static int32_t UnixTimeStampFromDate(double utcSeconds);
 
   void Activated() override;
   void Deactivated() override;
@@ -45,7 +44,7 @@ class UI_TimeLimitedButton : public foundation::UIBehaviour_Component {
   void CheckIfFeatureCompleted();
 
  private:
-  int32_t Now() const { return UnixTimeStampFromDate(settings_.wallClock.Now()); }
+  int64_t Now() const { return foundation::DateHelper::UnixTimeStampFromDate(settings_.wallClock.Now()); }
   void ShowButton(bool shown);
 
   Settings settings_;

@@ -134,6 +134,22 @@ TEST_F(LabelTest, SpritesStandAsHighAsTheLineAndUnknownOnesAreNothing) {
   log::SetSink(nullptr);
 }
 
+TEST_F(LabelTest, SpriteTagsMayNameTheirPictureInQuotes) {
+  SpriteFrame coin{3, {0.25f, 0.5f}, {0.375f, 0.625f}, {64, 32}, {}};
+  text.SetSpriteResolver([coin](std::string_view name) -> std::optional<SpriteFrame> {
+    if (name == "coins") return coin;
+    return std::nullopt;
+  });
+  Label& label = MakeLabel({0, 0}, "3<sprite name=\"coins\">");
+  label.SetSize(50);
+  auto quads = Quads(DrawOnly(label));
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[1].page, 3);
+  EXPECT_EQ(label.VisibleText(), "3");
+  // Without its closing quote the tag is text as typed.
+  EXPECT_EQ(MakeLabel({0, 0}, "3<sprite name=\"coins>").VisibleText(), "3<sprite name=\"coins>");
+}
+
 TEST_F(LabelTest, OutlineAndShadowDrawBeneathInOrder) {
   Label& label = MakeLabel({600, 200}, "Ho");
   label.SetSize(60);

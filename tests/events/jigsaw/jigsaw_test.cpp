@@ -1,0 +1,167 @@
+// The jigsaw and collectibles events as the game meets them: pieces won in order with their rewards
+// and the picture's, kept across a restart; the tokens a won match asks for, and when it gets none;
+// the piece reward popup's text and its single collect; the unlocked popup that shows once and never
+// with the switch off; and the one 64-bit date helper.
+#include <gtest/gtest.h>
+
+#include "events/collectibles/collectibles_system.hpp"
+#include "events/jigsaw/jigsaw_glue.hpp"
+#include "foundation/time/date_helper.hpp"
+#include "profile/profile_fixture.hpp"
+#include "widgets/type.hpp"
+
+namespace events {
+namespace {
+
+class JigsawTest : public profile::testing::WithScreens<profile::testing::ProfileTest> {
+ protected:
+  JigsawTest() {
+    jigsawVariables.enabled.SetValue(true);
+    jigsawVariables.tutorialEnabled.SetValue(true);
+    jigsawVariables.unlockLevel.SetValue(6);
+    jigsawVariables.pieces.SetValue(3);
+    jigsawVariables.pieceRewards.SetValue({.rewards = {{"coins", 3}, {"hints", 2}}});
+    jigsawVariables.pictureReward.SetValue({"coins", 300});
+    tokens.enabled.SetValue(true);
+    tokens.unlockLevel.SetValue(8);
+    tokens.tokensPerWin.SetValue(10);
+    tokens.areaCosts.SetValue({25, 30});
+    for (auto* state : std::initializer_list<foundation::UIStateBase*>{&screen, &rewardState, &unlockedState})
+      state->SetSystem(&ui);
+  }
+
+  foundation::UIState screen{"jigsaw"};
+  foundation::UIStatePopup rewardState{"jigsaw_reward"};
+  foundation::UIStatePopup unlockedState{"jigsaw_unlocked"};
+  JigsawVariables jigsawVariables{registry, remote};
+  CollectiblesVariables tokens{registry, remote};
+  int level = 1;
+  JigsawSystem jigsaw{jigsawVariables};
+  CollectiblesSystem collectibles{tokens, [this] { return level; }};
+};
+
+TEST_F(JigsawTest, PiecesAreWonInOrderAndThePictureRewardComesLast) {
+  EXPECT_EQ(jigsaw.WinPiece(), 0);
+  EXPECT_EQ(jigsaw.PendingReward()->amount, 3);
+  jigsaw.RewardCollected();
+  EXPECT_FALSE(jigsaw.PendingReward());
+  EXPECT_EQ(jigsaw.WinPiece(), 1);
+  jigsaw.RewardCollected();
+  // Past the end of the list the last reward stands.
+  EXPECT_EQ(jigsaw.WinPiece(), 2);
+  EXPECT_EQ(jigsaw.PendingReward()->id, "hints");
+  EXPECT_FALSE(jigsaw.WinPiece());
+  jigsaw.RewardCollected();
+  ASSERT_TRUE(jigsaw.PendingReward());
+  EXPECT_EQ(jigsaw.PendingReward()->amount, 300);
+  jigsaw.RewardCollected();
+  EXPECT_EQ(jigsaw.PiecesWon(), 0);
+  EXPECT_EQ(jigsaw.Picture(), 1);
+  EXPECT_FALSE(jigsaw.PendingReward());
+}
+
+TEST_F(JigsawTest, APieceAndItsRewardSurviveARestart) {
+  jigsaw.WinPiece();
+  foundation::VariableRegistry next{engine.GetDispatcher()};
+  JigsawVariables restarted{next, remote};
+  restarted.pieces.SetValue(3);
+  restarted.pieceRewards.SetValue(jigsawVariables.pieceRewards.Value());
+  restarted.progress.SerializedLoad(jigsawVariables.progress.SerializedSave());
+  JigsawSystem again{restarted};
+  EXPECT_EQ(again.PiecesWon(), 1);
+  ASSERT_TRUE(again.PendingReward());
+  EXPECT_EQ(again.PendingReward()->amount, 3);
+}
+
+TEST_F(JigsawTest, AWonMatchAsksForTokensOnlyWhileTheEventIsOpen) {
+  struct Case {
+    bool enabled;
+    int playerLevel;
+    int perWin;
+    bool tutorialDone;
+    int held;
+    int expected;
+  };
+  const Case cases[] = {
+      {false, 9, 10, true, 0, 0},   // switched off
+      {true, 7, 10, true, 0, 0},    // below the unlock level
+      {true, 8, 10, true, 0, 10},   // the base reward
+      {true, 8, 10, false, 0, 25},  // the first area's cost while the tutorial runs and none are held
+      {true, 8, 10, false, 5, 15},  // tokens held: the base reward again
+      {true, 8, 0, true, 0, 0},     // nothing below one token
+  };
+  for (const Case& c : cases) {
+    tokens.enabled.SetValue(c.enabled);
+    level = c.playerLevel;
+    tokens.tokensPerWin.SetValue(c.perWin);
+    tokens.tutorialCompleted.SetValue(c.tutorialDone);
+    tokens.tokens.SetValue(c.held);
+    int raised = 0;
+    auto heard = collectibles.onReward.Subscribe([&](int amount) { raised += amount; });
+    foundation::Facade bus;
+    JigsawGameplayLogic logic{collectibles, bus};
+    logic.AskForCollectiblesTokens();
+    EXPECT_EQ(tokens.tokens.Value(), c.expected) << c.playerLevel << " " << c.perWin << " " << c.held;
+    EXPECT_EQ(raised, c.expected == 0 ? 0 : c.expected - c.held);
+  }
+}
+
+TEST_F(JigsawTest, TokensBuyTheAreasInOrderAndTheLastCompletesTheEvent) {
+  foundation::Facade bus;
+  JigsawGameplayLogic logic{collectibles, bus};
+  logic.AddTokensForDoubledReward(24);
+  EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::No);
+  logic.AddTokensForDoubledReward(31);
+  EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::Area);
+  EXPECT_EQ(collectibles.Tokens(), 30);
+  EXPECT_TRUE(tokens.tutorialCompleted.Value());
+  EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::EventComplete);
+  EXPECT_EQ(collectibles.AreasBought(), 0);
+  EXPECT_EQ(collectibles.EventIndex(), 1);
+}
+
+TEST_F(JigsawTest, ThePieceRewardShowsItsPictureInlineAndIsCollectedOnce) {
+  JigsawRewardLogic logic;
+  auto& node = Root().AddChild("reward");
+  auto& label = widgets::Literal(kit, node, "text", "", widgets::Place::Fill());
+  node.AddChild("Content");
+  auto& popup = node.Add<UI_Reward>(ui, rewardState, logic.onRewardEvent, label,
+                                    std::map<std::string, foundation::Resource*>{{"coins", &inventory.Coins()}});
+  Step(1);
+  const int before = Coins();
+  logic.AddReward({"coins", 3}, 4, &screen);
+  EXPECT_EQ(ui.CurrentState(), &rewardState);
+  EXPECT_EQ(label.VisibleText(), "3");
+  popup.Collect();
+  popup.Collect();
+  EXPECT_EQ(Coins(), before + 3);
+  EXPECT_EQ(ui.CurrentState(), &screen);
+}
+
+TEST_F(JigsawTest, TheUnlockedPopupShowsOnceAtItsLevelAndNeverWhileSwitchedOff) {
+  UI_JigsawUnlocked check{jigsaw, jigsawVariables, [this] { return level; }, unlockedState};
+  home.Activate();
+  jigsawVariables.enabled.SetValue(false);
+  level = 6;
+  check.CheckIfJigsawIsUnlocked();
+  EXPECT_EQ(ui.CurrentState(), &home);
+  jigsawVariables.enabled.SetValue(true);
+  level = 5;
+  check.CheckIfJigsawIsUnlocked();
+  EXPECT_EQ(ui.CurrentState(), &home);
+  level = 6;
+  check.CheckIfJigsawIsUnlocked();
+  EXPECT_EQ(ui.CurrentState(), &unlockedState);
+  home.Activate();
+  check.CheckIfJigsawIsUnlocked();
+  EXPECT_EQ(ui.CurrentState(), &home);
+}
+
+TEST(DateHelper, GivesWholeSecondsPast2038AndBefore1970) {
+  EXPECT_EQ(foundation::DateHelper::UnixTimeStampFromDate(1799053200.75), 1799053200);
+  EXPECT_EQ(foundation::DateHelper::UnixTimeStampFromDate(4102444800.0), int64_t{4102444800});
+  EXPECT_EQ(foundation::DateHelper::UnixTimeStampFromDate(-0.5), -1);
+}
+
+}  // namespace
+}  // namespace events
