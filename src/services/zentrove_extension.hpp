@@ -17,7 +17,7 @@ class ZentroveExtension {
   // `bonusGame` names the match rather than the round.
   void RoundWon(rules::EMode mode, bool bonusGame);
   void RoundLost(rules::EMode mode, bool bonusGame);
-  void EpicRaceLapCompleted() { SendZentroveMilestone("race_lap_completed"); }
+  void EpicRaceLapCompleted() { SendZentroveMilestone("race_lap"); }
   void UsePowerup() { SendZentroveMilestone("use_powerup"); }
   void TournamentMatchWon() { SendZentroveMilestone("win_tournament_match"); }
   void LeagePointsGain() { SendZentroveMilestone("gain_leagues_point"); }

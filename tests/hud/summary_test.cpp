@@ -77,6 +77,21 @@ TEST_F(SummaryTest, AMatchOfAnEventOffersNoNextMatch) {
   EXPECT_FALSE(summary->Layout().nextMatch.GetNode().ActiveSelf());
 }
 
+// A next match would drop the tournament's points and the league's room before they are counted.
+TEST_F(SummaryTest, ATournamentMatchOffersNoNextMatch) {
+  Build();
+  isTournament = true;
+  Show(false, ESummary::MatchEnd);
+  EXPECT_FALSE(summary->Layout().nextMatch.GetNode().ActiveSelf());
+}
+
+TEST_F(SummaryTest, ALeagueMatchOffersNoNextMatch) {
+  Build();
+  isLeague = true;
+  Show(true, ESummary::MatchEnd);
+  EXPECT_FALSE(summary->Layout().nextMatch.GetNode().ActiveSelf());
+}
+
 // The plain collect and the doubled one both arriving, in either order, grant once: the first wins.
 TEST_F(SummaryTest, CollectingGrantsOnceWhicheverArrivesSecond) {
   struct Case {

@@ -42,7 +42,7 @@ TEST_F(ZentroveExtensionTest, EachOperationNamesItsMilestone) {
       {[](auto& z) { z.RoundLost(EMode::Draw, true); }, "bonus_game_lost_draw"},
       {[](auto& z) { z.RoundLost(EMode::Block, true); }, "bonus_game_lost_block"},
       {[](auto& z) { z.RoundLost(EMode::AllFives, true); }, "bonus_game_lost_allfives"},
-      {[](auto& z) { z.EpicRaceLapCompleted(); }, "race_lap_completed"},
+      {[](auto& z) { z.EpicRaceLapCompleted(); }, "race_lap"},
       {[](auto& z) { z.UsePowerup(); }, "use_powerup"},
       {[](auto& z) { z.TournamentMatchWon(); }, "win_tournament_match"},
       {[](auto& z) { z.LeagePointsGain(); }, "gain_leagues_point"},

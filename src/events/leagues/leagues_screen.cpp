@@ -234,7 +234,12 @@ void UI_LeaguesTutorialForDominoes::UpdateView() {
   parts_.button.SetInteractable(!ShouldShowTutorial());
   engine::Routines::Current().After(*this, kShowDelay,
                                     [this] {
-                                      if (ShouldShowTutorial() && !Showing()) ShowUnlockTutorial();
+                                      if (ShouldShowTutorial() && !Showing()) {
+                                        ShowUnlockTutorial();
+                                      } else if (!Showing()) {
+                                        // The connection went meanwhile: no tutorial, and play works.
+                                        parts_.button.SetInteractable(true);
+                                      }
                                     },
                                     {.boundTo = &GetNode()});
 }

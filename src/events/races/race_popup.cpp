@@ -168,7 +168,8 @@ void UI_EpicRacePopup::OnButtonClick() {
 engine::Task<> UI_EpicRacePopup::Collect() {
   isBusy_ = true;
   claimed_ = true;
-  // Taken off the queue and granted in one frame: a popup is paid once, however the taps come.
+  // Taken off the queue and granted in one frame, the flights starting with it: a popup is paid
+  // once however the taps come, and a game that ends at any moment has either both or neither.
   const bool paid = data_ && services_.race.ClaimPopup().has_value();
   const bool nothing = !paid || data_->state == EpicRacePopupState::RaceEnded || rewards_.empty();
   if (!nothing) {
@@ -183,7 +184,6 @@ engine::Task<> UI_EpicRacePopup::Collect() {
     auto& audio = services_.audio;
     auto flights = profile::FlightsToBar(GetNode(), bar, rewards_, profile::RewardItemPositions(layout_.rewardsParent),
                                          [&audio] { audio.PlayCoins(); });
-    co_await engine::Delay(kBeforeFlights, LifetimeToken());
     services_.profileHandler.AddRewards("epic_race", false, rewards_, std::move(flights)).Detach();
     co_await engine::Delay(kBeforeClose, LifetimeToken());
   }

@@ -39,8 +39,8 @@ std::vector<foundation::RewardConfig> RaceRewards(const ItemEntryArray& entries)
 
 class UI_EpicRacePopup : public foundation::UIBehaviour {
  public:
-  static constexpr auto kBeforeFlights = std::chrono::milliseconds(500);
-  static constexpr auto kBeforeClose = std::chrono::milliseconds(3000);
+  // From the claim, which credits and starts the flights at once, to the popup's close.
+  static constexpr auto kBeforeClose = std::chrono::milliseconds(3500);
   static constexpr auto kChestShown = std::chrono::milliseconds(2000);
 
   struct Services {

@@ -229,7 +229,10 @@ void DominoesSummaryUI::ShowResult(const match::SummaryData& data) {
     CreateRewards(ESummary::MatchEnd, isWon_, data, false);
     (isWon_ ? layout_.matchWonRoot : layout_.matchLostRoot).SetActive(true);
     layout_.nextMatchButton.SetActive(true);
-    const bool returns = services_.match.returnsToEvent && services_.match.returnsToEvent();
+    // A match of an event goes back to the event, which counts it first: the tournaments and the
+    // leagues too, whose points and room a next match would drop.
+    const bool returns = (services_.match.returnsToEvent && services_.match.returnsToEvent()) ||
+                         services_.match.isTournament || services_.match.isLeague;
     layout_.nextMatch.GetNode().SetActive(!returns);
     if (isWon_) {
       for (auto* confetti : layout_.confetti) confetti->Play(services_.random);
