@@ -43,16 +43,15 @@ class RewardCollectTest : public profile::testing::WithScreens<profile::testing:
   engine::Node& rewards = popupNode.AddChild("rewards");
 };
 
-TEST_F(RewardCollectTest, ACollectCreditsTheRewardsAndClosesItsOwnPopup) {
+TEST_F(RewardCollectTest, ACollectCreditsTheRewardsAtOnceAndClosesItsOwnPopup) {
   ShowEventRewards(Parts(), prize, false);
   EXPECT_EQ(rewards.ChildCount(), 2u) << "an amount of 0 shows no item";
   const int coins = Coins();
   const int hints = inventory.Get(profile::Stock::Hints).Value();
   CollectEventRewards(Parts(), "epic_race", true, prize, {}).Detach();
-  Seconds(0.6);
-  EXPECT_EQ(Coins(), coins + 80);
+  EXPECT_EQ(Coins(), coins + 80) << "in the frame of the claim";
   EXPECT_EQ(inventory.Get(profile::Stock::Hints).Value(), hints + 4);
-  Seconds(3);
+  Seconds(3.6);
   EXPECT_EQ(ui.CurrentState(), &home);
 }
 
@@ -64,14 +63,15 @@ TEST_F(RewardCollectTest, ItLeavesAPopupOpenedOverItsOwnAlone) {
   EXPECT_EQ(ui.CurrentState(), &other);
 }
 
-TEST_F(RewardCollectTest, ACollectCutShortBeforeItsFlightsStillCredits) {
+TEST_F(RewardCollectTest, ACollectCutShortKeepsWhatItCreditedAndClosesNothing) {
   const int coins = Coins();
   engine::CancellationSource leaving;
   CollectEventRewards(Parts(), "epic_race", false, prize, leaving.Token()).Detach();
   Seconds(0.2);
   leaving.Cancel();
-  Seconds(1);
+  Seconds(4);
   EXPECT_EQ(Coins(), coins + 40);
+  EXPECT_EQ(ui.CurrentState(), &eventPopup);
 }
 
 class HomePromptTest : public engine::testing::EngineTest {

@@ -26,20 +26,8 @@ engine::Task<> CollectEventRewards(RewardCollect parts, std::string source, bool
   for (const auto& name : names) {
     if (auto* counter = parts.topPanel.GetPanelCounter(name)) counter->SetCounter();
   }
-  bool cut = false;
-  try {
-    co_await engine::Delay(parts.beforeFlights, token);
-  } catch (const engine::OperationCancelled&) {
-    cut = true;
-  }
-  // A collect cut short before its flights (the popup gone, the game leaving) still credits, since
-  // the caller has already counted the claim.
-  if (cut) {
-    parts.profile.AddRewards(std::move(source), doubled, rewards, {}).Detach();
-    co_return;
-  }
   auto flights = profile::FlightsToBar(parts.flightParent, parts.topPanel, rewards,
-                                       profile::RewardItemPositions(parts.rewardsParent));
+                                       profile::RewardItemPositions(parts.rewardsParent), parts.landed);
   parts.profile.AddRewards(std::move(source), doubled, rewards, std::move(flights)).Detach();
   co_await engine::Delay(parts.beforeClose, token);
   // The player may have closed it already, or opened something over it: then it is not ours to close.

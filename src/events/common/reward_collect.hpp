@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,16 +27,18 @@ struct RewardCollect {
   foundation::UISystem& ui;
   // The popup that closes at the end; none to leave it open.
   const foundation::UIStateBase* ownState = nullptr;
-  std::chrono::milliseconds beforeFlights{500};
-  std::chrono::milliseconds beforeClose{3000};
+  std::chrono::milliseconds beforeClose{3500};
+  // Runs as each flight lands, such as the coins' sound; may be empty.
+  std::function<void()> landed;
 };
 
 // Shows the rewards with a positive amount as items in the row, doubled when asked.
 void ShowEventRewards(const RewardCollect& parts, const std::vector<foundation::RewardConfig>& rewards, bool doubled);
 
-// Credits the rewards with a positive amount once, with `source`, doubled on request, as above; cut
-// short before the flights it still credits them, without flights. The caller guards against a
-// second collect of the same rewards. As everywhere, experience is not a reward an event can grant.
+// Credits the rewards with a positive amount at once, with `source`, doubled on request, and flies
+// them as above, so a game that ends at any moment after the call has them. The caller guards
+// against a second collect of the same rewards, in the same frame as it records the claim. As
+// everywhere, experience is not a reward an event can grant.
 engine::Task<> CollectEventRewards(RewardCollect parts, std::string source, bool doubled,
                                    std::vector<foundation::RewardConfig> rewards, engine::CancellationToken token);
 

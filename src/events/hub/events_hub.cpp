@@ -24,7 +24,6 @@ void EventsHub::Activated() {
     parts_.tournamentsRoot.SetActive(tournaments);
     parts_.appLogo.SetActive(!tournaments);
   }
-  onArranged.Invoke();
 }
 
 void EventsHub::DisableIfNotDefinedInConfig() {

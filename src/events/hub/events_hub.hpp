@@ -52,9 +52,6 @@ class EventsHub : public foundation::UIBehaviour_Component {
   // Shows or hides the tiles of one event by its switch.
   void EnableEventIfActiveInEventConfig(const std::string& eventName, const foundation::BoolVariable& config);
 
-  // Raised after every redraw, so that home can make room for the hub.
-  engine::Event<> onArranged;
-
  private:
   Parts parts_;
 };

@@ -6,6 +6,7 @@
 #include "engine/task/frame_loop.hpp"
 #include "engine/tween/node_tweens.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "events/common/reward_collect.hpp"
 #include "foundation/ui/ui_transition.hpp"
 #include "profile/ui/reward_items.hpp"
 #include "widgets/panels.hpp"
@@ -168,24 +169,22 @@ void UI_EpicRacePopup::OnButtonClick() {
 engine::Task<> UI_EpicRacePopup::Collect() {
   isBusy_ = true;
   claimed_ = true;
-  // Taken off the queue and granted in one frame, the flights starting with it: a popup is paid
-  // once however the taps come, and a game that ends at any moment has either both or neither.
+  // Taken off the queue and granted in one frame: a popup is paid once however the taps come, and a
+  // game that ends at any moment has either both or neither.
   const bool paid = data_ && services_.race.ClaimPopup().has_value();
   const bool nothing = !paid || data_->state == EpicRacePopupState::RaceEnded || rewards_.empty();
   if (!nothing) {
     if (auto* group = layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()) group->interactable = false;
-    auto& bar = services_.resourcesPanel;
-    std::vector<std::string> names;
-    for (const auto& reward : rewards_) names.push_back(reward.reward);
-    bar.ShowPanels(names);
-    for (const auto& name : names) {
-      if (auto* counter = bar.GetPanelCounter(name)) counter->SetCounter();
-    }
     auto& audio = services_.audio;
-    auto flights = profile::FlightsToBar(GetNode(), bar, rewards_, profile::RewardItemPositions(layout_.rewardsParent),
-                                         [&audio] { audio.PlayCoins(); });
-    services_.profileHandler.AddRewards("epic_race", false, rewards_, std::move(flights)).Detach();
-    co_await engine::Delay(kBeforeClose, LifetimeToken());
+    co_await events::CollectEventRewards({.kit = kit_,
+                                          .profile = services_.profileHandler,
+                                          .topPanel = services_.resourcesPanel,
+                                          .flightParent = GetNode(),
+                                          .rewardsParent = layout_.rewardsParent,
+                                          .ui = uiSystem,
+                                          .beforeClose = kBeforeClose,
+                                          .landed = [&audio] { audio.PlayCoins(); }},
+                                         "epic_race", false, rewards_, LifetimeToken());
   }
   isBusy_ = false;
   // Only this popup closes, and only while it is the one on top.
