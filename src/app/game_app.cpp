@@ -243,10 +243,17 @@ void GameApp::BuildPopups(engine::Node& canvas) {
 }
 
 void GameApp::BackWithoutPopup() {
-  // On home the back key asks before quitting; elsewhere screens handle it themselves.
-  if (services_->ui.CurrentState() == &services_->states.home) services_->states.quit.Activate();
+  auto& states = services_->states;
+  const auto* current = services_->ui.CurrentState();
+  // On home the back key asks before quitting.
+  if (current == &states.home) return states.quit.Activate();
   // In a match it asks whether to leave, as the home button does.
-  if (services_->ui.CurrentState() == &services_->states.game) scene_->game->Back();
+  if (current == &states.game) return scene_->game->Back();
+  // Any other screen goes back as its own close control does, or as the bar's home tab does. Only
+  // a control that a touch could reach now counts, so a screen that is busy stays where it is.
+  for (const char* control : {"continue", "tab_home"}) {
+    if (scene_->events->Click(control)) return;
+  }
 }
 
 void GameApp::ShowNotice(const std::string& title, const std::string& message) {

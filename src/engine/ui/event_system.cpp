@@ -141,6 +141,16 @@ void EventSystem::SetFocus(Component* focus) {
   if (auto* handler = dynamic_cast<FocusHandler*>(old)) handler->OnLoseFocus();
 }
 
+bool EventSystem::Click(const std::string& name) {
+  const auto control = FindControl(name);
+  if (!control) return false;
+  auto* press = dynamic_cast<PressHandler*>(FindHandler<PressHandler>(HitTest(control->Center())));
+  if (!press || !press->Interactable()) return false;
+  const glm::vec2 at = control->Center();
+  press->OnClick(MakeEvent(Touch{.id = -1, .position = at, .start = at}));
+  return true;
+}
+
 PointerEvent EventSystem::MakeEvent(const Touch& touch) {
   return {.id = touch.id,
           .screen = touch.position,

@@ -41,6 +41,9 @@ class EventSystem : public Component {
   // Named, interactable controls whose touch area a touch at its centre would reach.
   std::vector<ControlInfo> Controls();
   std::optional<ControlInfo> FindControl(const std::string& name);
+  // Clicks the named control as a tap at its centre would, when a tap could reach it now; false
+  // when none could.
+  bool Click(const std::string& name);
 
   // A control that keeps focus until a touch lands elsewhere (a text field); the one that loses it
   // hears so if it is a FocusHandler.

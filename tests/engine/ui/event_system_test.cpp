@@ -72,6 +72,22 @@ TEST_F(EventSystemTest, DisabledControlsIgnoreTouchesButStillStopThem) {
   EXPECT_EQ(clicks, (std::vector<int>{0, 0}));
 }
 
+TEST_F(EventSystemTest, ClickingByNameReachesOnlyWhatATapWould) {
+  AddButton(*canvas, "covered", {0, 0});
+  AddButton(*canvas, "cover", {0, 0});
+  auto& off = AddButton(*canvas, "off", {300, 300});
+  off.SetInteractable(false);
+  AddButton(*canvas, "free", {-300, -300});
+  Step();
+  EXPECT_FALSE(events->Click("covered"));
+  EXPECT_FALSE(events->Click("off"));
+  EXPECT_FALSE(events->Click("missing"));
+  EXPECT_TRUE(events->Click("free"));
+  EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0, 1}));
+  events->SetBlocked(true);
+  EXPECT_FALSE(events->Click("free"));
+}
+
 TEST_F(EventSystemTest, CanvasGroupsGateTheirSubtree) {
   AddButton(*canvas, "under", {0, 0});
   Node& panel = canvas->AddChild("panel");
