@@ -54,6 +54,11 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_
   grid.columns = kColumns;
   grid.childAlignment = engine::ui::align::kLowerCenter;
   hubRoot.Add<events::UI_EventsHubScaler>(services.safeArea);
+  // Read from right to left, the hub's order runs from the right as well.
+  auto& localization = services.Localization();
+  grid.rightToLeft = localization.RightToLeft();
+  language_ = localization.languageChanged.Subscribe(
+      [&grid, &localization](foundation::Language) { grid.rightToLeft = localization.RightToLeft(); });
 
   std::vector<engine::Node*> tiles;
   for (const auto& look : kTiles) {

@@ -39,6 +39,7 @@ class EventsHubParts {
   std::unique_ptr<events::HomeTutorialPrompt> prompt_;
   events::UI_TrophiesScrollViewDominoes* cabinet_ = nullptr;
   engine::Subscription closed_;
+  engine::Subscription language_;
 };
 
 }  // namespace app

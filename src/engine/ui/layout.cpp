@@ -170,6 +170,7 @@ size_t LayoutSystem::Signature(Node& node, LayoutGroup& group) {
   h.Add(group.cellSize);
   h.Add(group.cellSpacing);
   h.Add(static_cast<size_t>(group.columns));
+  h.Add(static_cast<size_t>(group.rightToLeft));
   h.Add(static_cast<size_t>(group.controlChildSize.x | group.controlChildSize.y << 1 | group.forceExpand.x << 2 |
                             group.forceExpand.y << 3));
   for (Node* child : LaidOutChildren(node)) {
@@ -213,6 +214,7 @@ void LayoutSystem::ArrangeGrid(Node& node, LayoutGroup& group) {
       glm::vec2(group.padding.left, group.padding.top) + glm::max(room - used, 0.0f) * group.childAlignment;
   for (size_t i = 0; i < children.size(); ++i) {
     glm::vec2 cell(static_cast<float>(static_cast<int>(i) % cols), static_cast<float>(static_cast<int>(i) / cols));
+    if (group.rightToLeft) cell.x = static_cast<float>(usedCols - 1) - cell.x;
     Place(*children[i], start + cell * (group.cellSize + group.cellSpacing), group.cellSize);
   }
 }

@@ -68,6 +68,8 @@ class LayoutGroup : public Component {
   glm::vec2 cellSize{100};
   glm::vec2 cellSpacing{0};
   int columns = 0;
+  // Grid only: the first column on the right, for languages read from right to left.
+  bool rightToLeft = false;
 
  private:
   friend class LayoutSystem;

@@ -67,6 +67,13 @@ TEST_F(LayoutGroupTest, GridFillsRowsOfCells) {
   EXPECT_EQ(PlacedIn(grid.Child(0)), glm::vec4(5, 7, 200, 100));
   EXPECT_EQ(PlacedIn(grid.Child(2)), glm::vec4(445, 7, 200, 100));
   EXPECT_EQ(PlacedIn(grid.Child(4)), glm::vec4(225, 117, 200, 100));
+
+  // Read from right to left, each row starts in the last column.
+  group.rightToLeft = true;
+  Step();
+  EXPECT_EQ(PlacedIn(grid.Child(0)), glm::vec4(445, 7, 200, 100));
+  EXPECT_EQ(PlacedIn(grid.Child(2)), glm::vec4(5, 7, 200, 100));
+  EXPECT_EQ(PlacedIn(grid.Child(3)), glm::vec4(445, 117, 200, 100));
 }
 
 TEST_F(LayoutGroupTest, FitterSizesToTheGroupAndLayoutRunsOnlyWhenInputsChange) {
