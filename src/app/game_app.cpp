@@ -47,8 +47,6 @@ namespace {
 // How far loading has come once the pictures and systems are in, and once the screens are built.
 constexpr float kLoadedPictures = 0.45f;
 constexpr float kBuiltScreens = 1.0f;
-// Above every screen and popup, below nothing but what a tutorial lifts.
-constexpr int kHighlightOrder = 20000;
 }  // namespace
 
 // Everything the running game is made of, in the order it is built.

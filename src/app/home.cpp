@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell_popups.hpp"
 #include "profile/ui/profile_exp.hpp"
 #include "profile/ui/user_profile_picture.hpp"
 #include "shell/home/dice_controller.hpp"
@@ -39,6 +40,8 @@ shell::UI_DominoesHomeScreen& BuildHome(engine::Node& canvas, HomeParts parts) {
   auto layout = shell::BuildHomeLayout(parts.kit, canvas, engine.Meshes(), engine.GetRandom());
   // The live events' tutorials speak through the bubble over home.
   auto& helper = shell::BuildTutorialHelper(parts.kit, layout.content, engine.GetRandom(), services.tutorialHelper);
+  // It speaks over the tutorial's fader and over what the fader lets through.
+  helper.GetNode().SetSortingOrder(kHighlightOrder + 2);
   auto& bar = layout.topBar;
   auto& area = bar.profile.GetNode();
   area.Add<profile::UI_ProfileExp>(profile.Exp(), bar.exp, nullptr, &bar.level);

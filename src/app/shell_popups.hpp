@@ -15,6 +15,8 @@ namespace app {
 inline constexpr int kPopupOrder = 30;
 // Over the popups that ask for a video, under the level-up popup and the top bar.
 inline constexpr int kNoVideoOrder = 36;
+// The tutorials' fader, above every screen and popup; what a tutorial lifts stands just above it.
+inline constexpr int kHighlightOrder = 20000;
 
 // Builds the popups on the canvas and lets the match hub open the rules before a match; the rules'
 // play button starts a normal level through `startLevel`.

@@ -301,9 +301,9 @@ class TutorialHelperTest : public TutorialTest {
 
 TEST_F(TutorialHelperTest, TheBubbleShowsItsTextsInTurnsWithTheirValues) {
   auto& bubble = *Find(*canvas, "tutorial_bubble");
-  bubbleEvents.onShowHelper.Invoke("pair;3;5", {1, 2, 0}, 0.8f);
+  bubbleEvents.onShowHelper.Invoke("pair;3;5", {0.5f, 2, 0}, 0.8f);
   EXPECT_TRUE(helper->IsTutorialActive());
-  EXPECT_LT(glm::distance(bubble.WorldPosition(), glm::vec3(1, 2, 0)), 1e-4f);
+  EXPECT_LT(glm::distance(bubble.WorldPosition(), glm::vec3(0.5f, 2, 0)), 1e-4f);
   EXPECT_FLOAT_EQ(bubble.LocalScale().x, 0.8f);
   EXPECT_EQ(Container(1), "From 3 to 5");
   Wait(0.5);
@@ -317,6 +317,16 @@ TEST_F(TutorialHelperTest, TheBubbleShowsItsTextsInTurnsWithTheirValues) {
   EXPECT_FALSE(helper->IsTutorialActive());
   EXPECT_FLOAT_EQ(bubble.LocalScale().x, 0);
   EXPECT_FALSE(Find(bubble, "text_container_2")->Child(0).ActiveSelf()) << "the text root is hidden";
+}
+
+TEST_F(TutorialHelperTest, TheBubbleStaysWholeOnScreenWhereverItIsAskedToShow) {
+  auto& bubble = *Find(*canvas, "tutorial_bubble");
+  const float width = Find(*canvas, "tutorial_helper")->Size().x;
+  for (float side : {-1.0f, 1.0f}) {
+    bubbleEvents.onShowHelper.Invoke("golden;40", {side * 1e5f, 2, 0}, 0.5f);
+    // Half the card's width and the mascot's overhang with a margin, at half size.
+    EXPECT_NEAR(bubble.LocalPosition().x, side * (width * 0.5f - 505 * 0.5f), 1e-3f);
+  }
 }
 
 TEST_F(TutorialHelperTest, TheHandTurnsToItsDirectionAndNodsTowardsTheTarget) {

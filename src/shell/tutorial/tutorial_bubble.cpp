@@ -10,6 +10,8 @@ namespace {
 
 constexpr glm::vec2 kBubbleSize{820, 330};
 constexpr glm::vec2 kMascotSize{190, 270};
+// The mascot stands out past the card's left edge; a margin keeps both off the screen's edges.
+constexpr float kHalfReach = kBubbleSize.x * 0.5f + 65 + 30;
 // Where the bubble rests, and grows from, when nothing shows: the middle of the screen.
 constexpr glm::vec2 kRestingPlace{0, 0};
 
@@ -42,7 +44,8 @@ NMTutorialHelper& BuildTutorialHelper(widgets::Kit& kit, engine::Node& parent, e
   auto& hand = widgets::Picture(root, "tutorial_pointer", art::tutorial::hand,
                                 widgets::Place::Centre({0, 0}, art::tutorial::hand.size));
   hand.GetNode().SetLocalScale(0.0f);
-  return root.Add<NMTutorialHelper>(NMTutorialHelper::Parts{events, panel, bubble, resting, hand.GetNode()});
+  return root.Add<NMTutorialHelper>(
+      NMTutorialHelper::Parts{events, panel, bubble, resting, hand.GetNode(), kHalfReach});
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/tutorial/tutorial_helper.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/node_tweens.hpp"
@@ -102,6 +103,12 @@ void NMTutorialHelper::ShowHelper(const foundation::ShowTutorialHelperData& data
   isActive_ = true;
   parts_.helper.SetWorldPosition(data.position);
   parts_.helper.SetLocalScale(data.scale);
+  if (const auto* parent = parts_.helper.Parent(); parent && parts_.halfReach > 0) {
+    const float room = std::max(0.0f, parent->Size().x * 0.5f - parts_.halfReach * data.scale);
+    auto at = parts_.helper.LocalPosition();
+    at.x = std::clamp(at.x, -room, room);
+    parts_.helper.SetLocalPosition(at);
+  }
   parts_.tutorialTextPanel.SetData(data.text);
 }
 

@@ -62,6 +62,9 @@ class NMTutorialHelper : public engine::Component {
     engine::Node& helper;
     engine::Node& helperDefaultPosition;
     engine::Node& handHelper;
+    // How far the bubble reaches to either side of its centre at scale 1, so that it stays whole
+    // inside its parent wherever it is asked to show; 0 leaves it where it is asked.
+    float halfReach = 0;
   };
   explicit NMTutorialHelper(Parts parts) : parts_(parts) {}
 
