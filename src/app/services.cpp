@@ -46,7 +46,7 @@ Services::Services(const Options& options, engine::Engine& engine, Device device
     wallClock_ = platform::MakeSystemWallClock();
   }
   dataFolder_ = options.dataDir.empty() ? platform::DefaultDataFolder() : std::filesystem::path(options.dataDir);
-  platformUrlOpener_ = platform::MakeDesktopUrlOpener();
+  platformUrlOpener_ = device == Device::Driver ? platform::MakeLoggingUrlOpener() : platform::MakeDesktopUrlOpener();
   locale_ = platform::MakeEnvironmentLocale();
   haptics_ = platform::MakeSdlHaptics();
   // The driver's frames must not depend on a sensor of the machine it runs on.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/log.hpp"
+
 namespace platform {
 
 bool IsOpenableUrl(std::string_view url) {
@@ -18,5 +20,23 @@ bool IsOpenableUrl(std::string_view url) {
   return std::ranges::any_of(
       kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme) && url.size() > scheme.size(); });
 }
+
+namespace {
+
+class LoggingUrlOpener final : public UrlOpener {
+ public:
+  bool Open(std::string_view url) override {
+    if (!IsOpenableUrl(url)) {
+      engine::log::Warning("Core", "Refused to open an address that is not http, https or mailto.");
+      return false;
+    }
+    engine::log::Info("Core", "Opening {}", url);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<UrlOpener> MakeLoggingUrlOpener() { return std::make_unique<LoggingUrlOpener>(); }
 
 }  // namespace platform

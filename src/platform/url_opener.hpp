@@ -23,4 +23,8 @@ class UrlOpener {
 // never through a shell.
 std::unique_ptr<UrlOpener> MakeDesktopUrlOpener(std::string program = "xdg-open");
 
+// Automated play starts no program on the machine it runs on: this opener checks and logs each
+// address as the desktop's would, and hands it to nothing.
+std::unique_ptr<UrlOpener> MakeLoggingUrlOpener();
+
 }  // namespace platform

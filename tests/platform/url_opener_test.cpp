@@ -34,6 +34,12 @@ TEST(UrlOpenerTest, OnlyWebAndMailAddressesAreOpenable) {
   for (const auto& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.openable) << c.url;
 }
 
+TEST(UrlOpenerTest, TheLoggingOpenerRefusesWhatTheDesktopWouldAndOpensNothing) {
+  auto urls = MakeLoggingUrlOpener();
+  EXPECT_TRUE(urls->Open("https://example.org/privacy"));
+  EXPECT_FALSE(urls->Open("file:///etc/passwd"));
+}
+
 // A stand-in for the browser that writes down the arguments it was given, one a line.
 class UrlOpenerSpawnTest : public ::testing::Test {
  protected:
