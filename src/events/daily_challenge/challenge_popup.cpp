@@ -802,7 +802,10 @@ void ChallengePopup::Grant(bool multiplied) {
 
 void ChallengePopup::HideGift() {
   HideBlocker();
-  engine::tween::ScaleLocal(layout_.giftPanel, 0, kGiftPanelAway).SetEase(engine::Ease::InBack);
+  engine::Handle<engine::Node> panel(layout_.giftPanel);
+  engine::tween::ScaleLocal(layout_.giftPanel, 0, kGiftPanelAway).SetEase(engine::Ease::InBack).OnComplete([panel] {
+    if (auto* node = panel.Get()) node->SetActive(false);
+  });
   Show(layout_.giftButtons, false);
   UpdateView();
   CheckMonthlyGifts();
