@@ -23,6 +23,7 @@ constexpr glm::vec2 kFaderSize{6000, 6000};
 constexpr glm::vec2 kMonthAt{-70, -60};
 constexpr glm::vec2 kYearAt{130, -60};
 constexpr glm::vec2 kArrowAt{90, -60};
+constexpr float kRightToLeftApart = 25;
 
 glm::vec2 CellPosition(int index) {
   const int column = index % 7;
@@ -128,8 +129,10 @@ void LayOutCalendar(ChallengeLayout& layout, bool rightToLeft) {
       weekday->GetNode().SetAnchoredPosition({side * CellPosition(column).x, kGridTop + 80});
     }
   }
-  layout.month.GetNode().SetAnchoredPosition({side * kMonthAt.x, kMonthAt.y});
-  layout.year.GetNode().SetAnchoredPosition({side * kYearAt.x, kYearAt.y});
+  // Right to left the month's name, longer in its script, takes a little more room.
+  const float apart = rightToLeft ? kRightToLeftApart : 0;
+  layout.month.GetNode().SetAnchoredPosition({side * (kMonthAt.x - apart), kMonthAt.y});
+  layout.year.GetNode().SetAnchoredPosition({side * (kYearAt.x + apart), kYearAt.y});
   // The earlier month lies where the week begins.
   auto place = [&](engine::Node& arrow, bool start) {
     const bool left = start != rightToLeft;
