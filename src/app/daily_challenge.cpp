@@ -53,20 +53,24 @@ DailyChallengeScreens::DailyChallengeScreens(widgets::Kit& kit, Services& servic
       game_(game),
       controller_(services.DailyChallenge(), services.WallClock()) {
   auto& profile = services.Profile();
-  screen_ = &events::BuildChallengePopup(kit, canvas, services.ui, services.states.dailyChallenge,
-                                         services.states.dailyChallengeWon,
-                                         {.controller = controller_,
-                                          .profileHandler = profile.Handler(),
-                                          .resourcesPanel = progress.TopPanel(),
-                                          .audio = services.Audio(),
-                                          .rewardedAds = services.GetAds().system.rewardedAds,
-                                          .dispatcher = services.dispatcher,
-                                          .coins = profile.GetInventory().Coins(),
-                                          .shopState = services.states.shop,
-                                          .homeState = services.states.home,
-                                          .play = [this](events::CalendarDay, int step) { Play(step); },
-                                          .localizer = &services.Localizer()});
+  screen_ = &events::BuildChallengePopup(
+      kit, canvas, services.ui, services.states.dailyChallenge, services.states.dailyChallengeWon,
+      {.controller = controller_,
+       .profileHandler = profile.Handler(),
+       .resourcesPanel = progress.TopPanel(),
+       .audio = services.Audio(),
+       .rewardedAds = services.GetAds().system.rewardedAds,
+       .dispatcher = services.dispatcher,
+       .coins = profile.GetInventory().Coins(),
+       .shopState = services.states.shop,
+       .homeState = services.states.home,
+       .play = [this](events::CalendarDay, int step) { Play(step); },
+       .localizer = &services.Localizer(),
+       .random = &services.GetEngine().GetRandom(),
+       .rightToLeft = [&services] { return services.Localization().RightToLeft(); }});
   screen_->GetNode().SetSortingOrder(kScreenOrder);
+  // The win is felt as well as seen.
+  onWin_ = screen_->OnWin.Subscribe([&services] { services.Haptic().HeavyImpact(); });
 }
 
 bool DailyChallengeScreens::Unlocked() const {

@@ -37,6 +37,7 @@ class DailyChallengeScreens {
   GameScreen& game_;
   events::DailyChallenge_Controller controller_;
   events::ChallengePopup* screen_ = nullptr;
+  engine::Subscription onWin_;
 };
 
 }  // namespace app

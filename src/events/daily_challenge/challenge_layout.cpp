@@ -20,6 +20,11 @@ constexpr std::array<const char*, 7> kWeekdays = {"day_short_mon", "day_short_tu
                                                   "day_short_fri", "day_short_sat", "day_short_sun"};
 constexpr glm::vec2 kFaderSize{6000, 6000};
 
+constexpr glm::vec2 kMonthAt{-70, -60};
+constexpr glm::vec2 kYearAt{130, -60};
+constexpr glm::vec2 kArrowAt{90, -60};
+constexpr float kRightToLeftApart = 25;
+
 glm::vec2 CellPosition(int index) {
   const int column = index % 7;
   const int row = index / 7;
@@ -63,38 +68,116 @@ GiftBarLayout AddGift(widgets::Kit& kit, engine::Node& parent, int index) {
   return {node, bar, goal, box, lid, icon};
 }
 
+engine::ParticleSettings Confetti(engine::Color color, float direction, float spread) {
+  return {.sprite = art::ui::confetti,
+          .burst = 40,
+          .lifetime = {2.2f, 3.2f},
+          .speed = {400, 1000},
+          .direction = direction,
+          .spread = spread,
+          .gravity = -420,
+          .size = {30, 22},
+          .spin = {-540, 540},
+          .startColor = color,
+          .endColor = color.WithAlpha(0)};
+}
+
+engine::ParticleSystem& Particles(engine::Node& parent, std::string name, const Place& place,
+                                  const engine::ParticleSettings& settings) {
+  auto& node = widgets::Add(parent, std::move(name), place);
+  return node.Add<engine::ParticleSystem>(settings);
+}
+
+widgets::NavButton& Nav(widgets::GameButton& button) {
+  std::vector<engine::Image*> secondary;
+  if (button.icon) secondary.push_back(button.icon);
+  return button.node.Add<widgets::NavButton>(std::vector<engine::Image*>{&button.body}, std::move(secondary));
+}
+
 }  // namespace
+
+engine::ParticleSettings FillSparks() {
+  return {.sprite = art::ui::star,
+          .burst = 24,
+          .lifetime = {0.6f, 0.9f},
+          .speed = {40, 140},
+          .gravity = 0,
+          .size = {34, 6},
+          .startColor = palette::kGold,
+          .endColor = palette::kGoldDeep.WithAlpha(0)};
+}
+
+engine::ParticleSettings FillBurst() {
+  return {.sprite = art::ui::star,
+          .burst = 30,
+          .lifetime = {0.5f, 0.9f},
+          .speed = {260, 620},
+          .gravity = -500,
+          .size = {44, 8},
+          .startColor = palette::kGold,
+          .endColor = palette::kGoldDeep.WithAlpha(0)};
+}
+
+void LayOutCalendar(ChallengeLayout& layout, bool rightToLeft) {
+  const float side = rightToLeft ? -1.0f : 1.0f;
+  for (int i = 0; i < kCalendarCells; ++i) {
+    const glm::vec2 at = CellPosition(i);
+    layout.cells[static_cast<size_t>(i)].node.SetAnchoredPosition({side * at.x, at.y});
+  }
+  for (int column = 0; column < 7; ++column) {
+    if (auto* weekday = layout.weekdays[static_cast<size_t>(column)]) {
+      weekday->GetNode().SetAnchoredPosition({side * CellPosition(column).x, kGridTop + 80});
+    }
+  }
+  // Right to left the month's name, longer in its script, takes a little more room.
+  const float apart = rightToLeft ? kRightToLeftApart : 0;
+  layout.month.GetNode().SetAnchoredPosition({side * (kMonthAt.x - apart), kMonthAt.y});
+  layout.year.GetNode().SetAnchoredPosition({side * (kYearAt.x + apart), kYearAt.y});
+  // The earlier month lies where the week begins.
+  auto place = [&](engine::Node& arrow, bool start) {
+    const bool left = start != rightToLeft;
+    widgets::Put(arrow, Place::At({left ? 0.0f : 1.0f, 1}, {left ? kArrowAt.x : -kArrowAt.x, kArrowAt.y}, {100, 100}));
+  };
+  place(layout.previous.GetNode(), true);
+  place(layout.next.GetNode(), false);
+  // The chevron points towards its side.
+  if (layout.previousIcon) layout.previousIcon->GetNode().SetLocalEuler({0, 0, rightToLeft ? 0.0f : 180.0f});
+  if (layout.nextIcon) layout.nextIcon->GetNode().SetLocalEuler({0, 0, rightToLeft ? 180.0f : 0.0f});
+}
 
 ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas) {
   auto& root = widgets::Add(canvas, "daily_challenge", Place::Fill());
   auto& content = widgets::Add(root, "Content", Place::Fill());
   widgets::Fill(kit.textures, content, "sky", palette::kSkyTop).raycastTarget = true;
-  widgets::Ribbon(kit, content, "daily_challenge_title", widgets::RibbonColor::Orange,
-                  Place::At(kTop, {0, -110}, {800, 150}));
+  auto& ribbonTitle = widgets::Ribbon(kit, content, "daily_challenge_title", widgets::RibbonColor::Orange,
+                                      Place::At(kTop, {0, -110}, {800, 150}));
   auto close = widgets::MakeCloseButton(content, "continue", Place::At({1, 1}, {-50, -90}, {110, 110}), {});
 
   auto& calendar = widgets::Add(content, "calendar", Place::Centre({0, 300}, kCalendarSize));
   widgets::Card(calendar, "card", Place::Fill());
-  auto& month = widgets::Text(kit, calendar, "month", "month_short_1", Place::At(kTop, {-70, -60}, {300, 80}),
+  auto& month = widgets::Text(kit, calendar, "month", "month_short_1", Place::At(kTop, kMonthAt, {300, 80}),
                               {.type = widgets::Type::Title, .color = palette::kInk});
-  auto& year = widgets::Literal(kit, calendar, "year", "", Place::At(kTop, {130, -60}, {200, 80}),
+  auto& year = widgets::Literal(kit, calendar, "year", "", Place::At(kTop, kYearAt, {200, 80}),
                                 {.type = widgets::Type::Title, .color = palette::kInkSoft});
   auto previous = widgets::MakeRoundButton(kit, calendar,
                                            {.name = "daily_challenge_previous",
                                             .color = widgets::ButtonColor::Blue,
                                             .place = Place::At({0, 1}, {90, -60}, {100, 100}),
                                             .icon = art::ui::icon_chevron});
-  if (previous.icon) previous.icon->GetNode().SetLocalEuler({0, 0, 180});
+  auto& thisMonthNode = widgets::Add(calendar, "daily_challenge_this_month", Place::At(kTop, {30, -60}, {520, 96}));
+  auto& thisMonth = thisMonthNode.Add<engine::ui::Button>();
   auto next = widgets::MakeRoundButton(kit, calendar,
                                        {.name = "daily_challenge_next",
                                         .color = widgets::ButtonColor::Blue,
                                         .place = Place::At({1, 1}, {-90, -60}, {100, 100}),
                                         .icon = art::ui::icon_chevron});
   auto& grid = widgets::Add(calendar, "grid", Place::Centre({0, -60}, {kCalendarSize.x, 700}));
+  std::array<engine::Label*, 7> weekdays{};
   for (int column = 0; column < 7; ++column) {
-    widgets::Text(kit, grid, kWeekdays[static_cast<size_t>(column)], kWeekdays[static_cast<size_t>(column)],
-                  Place::Centre({CellPosition(column).x, kGridTop + 80}, {120, 44}),
-                  {.type = widgets::Type::Caption, .color = palette::kInkSoft});
+    weekdays[static_cast<size_t>(column)] =
+        &widgets::Text(kit, grid, kWeekdays[static_cast<size_t>(column)], kWeekdays[static_cast<size_t>(column)],
+                       Place::Centre({CellPosition(column).x, kGridTop + 80}, {120, 44}),
+                       {.type = widgets::Type::Caption, .color = palette::kInkSoft});
   }
   std::vector<DayCellLayout> cells;
   for (int i = 0; i < kCalendarCells; ++i) cells.push_back(AddCell(kit, grid, i));
@@ -152,6 +235,20 @@ ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas) {
   blocker.raycastTarget = true;
   auto& bigCup = widgets::Picture(content, "big_cup", art::events::cup_gold, Place::Centre({0, 0}, {360, 400}));
   bigCup.raycastTarget = false;
+  auto& effects = widgets::Add(content, "effects", Place::Fill());
+  std::vector<engine::ParticleSystem*> confettiTop;
+  std::vector<engine::ParticleSystem*> confettiSides;
+  auto& confetti = widgets::Add(content, "confetti", Place::Fill());
+  const std::array<engine::Color, 3> colours = {palette::kGold, palette::kGreen.top, palette::kBlue.top};
+  for (int k = 0; k < 3; ++k) {
+    confettiTop.push_back(&Particles(confetti, fmt::format("confetti_top_{}", k),
+                                     Place::At(kTop, {(static_cast<float>(k) - 1) * 320, 40}, {10, 10}),
+                                     Confetti(colours[static_cast<size_t>(k)], 270, 150)));
+  }
+  confettiSides.push_back(
+      &Particles(confetti, "confetti_left", Place::At({0, 0.5f}, {0, -200}, {10, 10}), Confetti(colours[1], 60, 50)));
+  confettiSides.push_back(
+      &Particles(confetti, "confetti_right", Place::At({1, 0.5f}, {0, -200}, {10, 10}), Confetti(colours[2], 120, 50)));
   auto& giftPanel = widgets::Add(content, "gift_panel", Place::Centre({0, 0}, {700, 700}));
   auto& rays = widgets::Picture(giftPanel, "rays", art::ui::rays, Place::Centre(kGiftRest, {760, 760}));
   rays.raycastTarget = false;
@@ -178,33 +275,45 @@ ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas) {
                                   .color = widgets::ButtonColor::Blue,
                                   .place = Place::Centre({0, -110}, {320, 110}),
                                   .type = widgets::Type::Caption});
-  return {root,
-          close.control,
-          calendar,
-          month,
-          year,
-          previous.control,
-          next.control,
-          std::move(cells),
-          dayCup,
-          dayProgress,
-          dayText,
-          {stepList[0], stepList[1], stepList[2]},
-          play,
-          buyButtons,
-          buyCoins,
-          buyVideo,
-          std::move(gifts),
-          totalCups,
-          blocker,
-          bigCup,
-          giftPanel,
-          giftPicture,
-          giftText,
-          giftButtons,
-          multiply,
-          high,
-          low};
+  std::vector<widgets::NavButton*> icons{&Nav(close), &Nav(previous), &Nav(next)};
+  ChallengeLayout layout{root,
+                         ribbonTitle,
+                         close.control,
+                         calendar,
+                         month,
+                         year,
+                         thisMonth,
+                         previous.control,
+                         next.control,
+                         previous.icon,
+                         next.icon,
+                         std::move(icons),
+                         weekdays,
+                         std::move(cells),
+                         dayCup,
+                         dayProgress,
+                         dayText,
+                         {stepList[0], stepList[1], stepList[2]},
+                         play,
+                         buyButtons,
+                         buyCoins,
+                         buyVideo,
+                         std::move(gifts),
+                         totalCups,
+                         blocker,
+                         bigCup,
+                         std::move(confettiTop),
+                         std::move(confettiSides),
+                         effects,
+                         giftPanel,
+                         giftPicture,
+                         giftText,
+                         giftButtons,
+                         multiply,
+                         high,
+                         low};
+  LayOutCalendar(layout, false);
+  return layout;
 }
 
 }  // namespace events

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/render/image.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/text/label.hpp"
 #include "engine/ui/button.hpp"
 #include "widgets/buttons.hpp"
 #include "widgets/counting/filled_progress_bar.hpp"
 #include "widgets/kit.hpp"
+#include "widgets/shared/nav_button.hpp"
 
 namespace events {
 
@@ -43,12 +45,20 @@ struct StepLayout {
 
 struct ChallengeLayout {
   engine::Node& root;
+  engine::Label& ribbonTitle;
   engine::ui::Button& close;
   engine::Node& calendar;
   engine::Label& month;
   engine::Label& year;
+  // Over the month and year: back to the current month.
+  engine::ui::Button& thisMonth;
   engine::ui::Button& previous;
   engine::ui::Button& next;
+  engine::Image* previousIcon = nullptr;
+  engine::Image* nextIcon = nullptr;
+  // The close button and the month arrows, which fade in at each opening.
+  std::vector<widgets::NavButton*> icons;
+  std::array<engine::Label*, 7> weekdays{};
   std::vector<DayCellLayout> cells;
   engine::Image& dayCup;
   widgets::FilledProgressBar& dayProgress;
@@ -62,6 +72,11 @@ struct ChallengeLayout {
   engine::Label& totalCups;
   engine::Image& blocker;
   engine::Image& bigCup;
+  // The win's confetti: a shower from the top, then bursts from both sides.
+  std::vector<engine::ParticleSystem*> confettiTop;
+  std::vector<engine::ParticleSystem*> confettiSides;
+  // Where the day-complete trophy and its sparks are made, over the calendar.
+  engine::Node& effects;
   engine::Node& giftPanel;
   engine::Image& giftPicture;
   engine::Label& giftText;
@@ -76,5 +91,11 @@ inline constexpr int kCalendarCells = 42;
 inline constexpr glm::vec2 kGiftRest{0, 180};
 
 ChallengeLayout BuildChallengeLayout(widgets::Kit& kit, engine::Node& canvas);
+// Lays the calendar out Monday first from the left, or from the right for a right-to-left language:
+// the weekday columns, the month title and the arrows change sides.
+void LayOutCalendar(ChallengeLayout& layout, bool rightToLeft);
+// The settings of the day-complete sparks: the trail that flies to the day's cup, and the burst there.
+engine::ParticleSettings FillSparks();
+engine::ParticleSettings FillBurst();
 
 }  // namespace events

@@ -1,5 +1,7 @@
 #include "events/daily_challenge/challenge_popup.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/tween/node_tweens.hpp"
@@ -37,6 +39,22 @@ constexpr float kGiftPanelAway = 0.33f;
 constexpr float kMonthlyGiftDelay = 0.5f;
 constexpr float kLidOpenSeconds = 1;
 constexpr float kPopAfterLid = 1;
+// The day-complete trophy: it pops over the calendar, rises, and drops into the day's cell; sparks
+// then fly from the cell to the day's cup.
+constexpr float kCompleteStartDelay = 0.2f;
+constexpr float kTrophyPopSeconds = 0.5f;
+constexpr float kTrophyMoveSeconds = 0.4f;
+constexpr float kTrophyMoveDelay = 0.3f;
+constexpr float kTrophyDropSeconds = 0.5f;
+constexpr float kSparksFlightSeconds = 0.6f;
+constexpr float kBurstSeconds = 1;
+// Today's cell pulses; the ribbon opens out at each opening.
+constexpr float kTodayPulseScale = 1.5f;
+constexpr float kTodayPulseSeconds = 1.5f;
+constexpr float kRibbonStartWidth = 250;
+constexpr float kRibbonSeconds = 0.5f;
+// How often an open screen looks whether the day has changed.
+constexpr float kDateCheckSeconds = 1;
 // One world unit in canvas units.
 constexpr float kCanvasPerWorld = 192;
 
@@ -65,6 +83,7 @@ void ChallengePopup::Awake() {
   clicks_ += layout_.close.clicked.Subscribe([this] { services_.homeState.Activate(); });
   clicks_ += layout_.previous.clicked.Subscribe([this] { AddCalendarOffset(-1); });
   clicks_ += layout_.next.clicked.Subscribe([this] { AddCalendarOffset(1); });
+  clicks_ += layout_.thisMonth.clicked.Subscribe([this] { ResetCalendarOffset(); });
   clicks_ += layout_.play.control.clicked.Subscribe([this] { PlayClick(); });
   clicks_ += layout_.buyCoins.control.clicked.Subscribe([this] { PlayCoinsClick(); });
   clicks_ += layout_.buyVideo.control.clicked.Subscribe([this] { PlayVideoClick(); });
@@ -79,6 +98,7 @@ void ChallengePopup::Awake() {
   clicks_ += calendar_.onOffsetChanged.Subscribe([this] {
     if (active_) DrawTitles();
   });
+  ribbonWidth_ = layout_.ribbonTitle.GetNode().Parent()->SizeDelta().x;
 }
 
 void ChallengePopup::UISystem_OnStateWillTransition(foundation::UIStateBase* oldState,
@@ -95,11 +115,24 @@ void ChallengePopup::ActivateContent() {
 
 void ChallengePopup::Opened(bool afterWin) {
   auto& controller = services_.controller;
-  // Today is taken at each opening: a screen kept past midnight plays the new day.
-  calendar_.today = controller.Today();
+  // Today is taken at each opening: a screen opened on a new day selects and plays the new day.
+  const CalendarDay today = controller.Today();
+  const bool newDay = today != calendar_.today;
+  calendar_.today = today;
+  if (newDay) {
+    calendar_.offsetMonths = 0;
+    set_ = false;
+  }
   calendar_.UpdateVariables();
+  // The match's day stays shown, whatever month has begun during the match.
+  if (afterWin && playing_) ShowMonthOf(playing_->day);
   adPending_ = false;
+  winning_ = false;
   gift_.reset();
+  giftDue_.reset();
+  LayOutCalendar(layout_, services_.rightToLeft && services_.rightToLeft());
+  for (auto* icon : layout_.icons) icon->Show();
+  AnimateRibbon();
   Show(layout_.blocker.GetNode(), false);
   Show(layout_.bigCup.GetNode(), false);
   Show(layout_.giftPanel, false);
@@ -108,7 +141,7 @@ void ChallengePopup::Opened(bool afterWin) {
   calendar.SetLocalScale(0);
   Show(calendar, true);
   engine::tween::ScaleLocal(calendar, 1, kCalendarPopSeconds).SetEase(engine::Ease::OutBack);
-  if (!skipSelection_ && !afterWin) SetSelectedChallenge(true);
+  if ((!skipSelection_ || newDay) && !afterWin) SetSelectedChallenge(true);
   skipSelection_ = false;
   adsReady_ = services_.rewardedAds.IsReady();
   Show(layout_.collectLow.node, adsReady_);
@@ -123,6 +156,7 @@ void ChallengePopup::Opened(bool afterWin) {
     for (int cell = 0; cell < kCalendarCells; ++cell) UpdateCell(cell);
     UpdateView();
   });
+  WatchDate();
   if (afterWin && playing_) {
     controller.WinStep(playing_->day, playing_->step);
     controller.SetDailyChallengeDay(playing_->day);
@@ -131,15 +165,56 @@ void ChallengePopup::Opened(bool afterWin) {
     return;
   }
   playing_.reset();
-  // A completion or a gift box left unopened when the game last closed is offered again.
-  if (controller.HasCompletionToCollect(controller.SelectedChallenge)) {
-    const int cell = CellOfDay(controller.SelectedChallenge.day);
-    ShowGift(cell >= 0 ? layout_.cells[static_cast<size_t>(cell)].node.WorldPosition() : glm::vec3(0),
+  // A completion left uncollected when the game last closed is offered again, on whichever day
+  // of the calendar it waits; a gift box left unopened opens again below.
+  if (auto day = controller.CompletionToCollect()) {
+    ShowDay(*day);
+    ShowGift(CellPosition(*day),
              {.completion = true,
+              .day = *day,
               .reward = {controller.REWARD_DailyChallengeCompletion().id, controller.REWARD_COINS_DailyChallenge()}});
     return;
   }
   CheckMonthlyGifts();
+}
+
+bool ChallengePopup::ShowMonthOf(CalendarDay day) {
+  const int months = (day.year * 12 + day.month) - (calendar_.today.year * 12 + calendar_.today.month);
+  calendar_.offsetMonths = std::clamp(months, -MonthCalendar::kMonthsBack, 0);
+  calendar_.UpdateVariables();
+  return calendar_.offsetMonths == months;
+}
+
+void ChallengePopup::ShowDay(CalendarDay day) {
+  ShowMonthOf(day);
+  DisplayDays();
+  DrawTitles();
+  services_.controller.SetDailyChallengeDay(day);
+}
+
+// While the screen stays open past midnight, the new day becomes today: its cell can be clicked,
+// and a selection that was on the old today moves to the new one. Nothing moves under a gift or
+// a win; the look waits until they are done.
+void ChallengePopup::WatchDate() {
+  Later(kDateCheckSeconds, [this] {
+    if (services_.controller.Today() != calendar_.today && !Busy()) FollowToday();
+    WatchDate();
+  });
+}
+
+void ChallengePopup::FollowToday() {
+  auto& controller = services_.controller;
+  const CalendarDay oldToday = calendar_.today;
+  const CalendarDay shown = calendar_.firstDay;
+  calendar_.today = controller.Today();
+  if (controller.SelectedChallenge == oldToday) {
+    ShowDay(calendar_.today);
+    return;
+  }
+  ShowMonthOf(shown);
+  DisplayDays();
+  DrawTitles();
+  UpdateView();
 }
 
 void ChallengePopup::DeactivateContent() {
@@ -148,6 +223,12 @@ void ChallengePopup::DeactivateContent() {
   for (auto& step : steps_) step.Cancel();
   steps_.clear();
   selected_ = {};
+  winning_ = false;
+  giftDue_.reset();
+  for (auto& effect : effects_) {
+    if (auto* node = effect.Get()) node->Destroy();
+  }
+  effects_.clear();
   auto& tweens = engine::TweenSystem::Current();
   for (engine::Node* node : {&layout_.calendar, &layout_.bigCup.GetNode(), &layout_.giftPanel, &layout_.giftButtons,
                              &layout_.giftPicture.GetNode(), &layout_.blocker.GetNode(), &layout_.collectLow.node}) {
@@ -167,6 +248,7 @@ const engine::SpriteFrame& ChallengePopup::CupPicture(int cups) const {
 }
 
 void ChallengePopup::DisplayDays() {
+  PulseToday();
   const int first = calendar_.FirstDayIndex();
   for (int cell = 0; cell < kCalendarCells; ++cell) {
     const int day = cell - first + 1;
@@ -223,11 +305,50 @@ void ChallengePopup::UpdateCell(int cell) {
   Show(view.selectMark.GetNode(), selected);
 }
 
-int ChallengePopup::CellOfDay(int day) const {
-  for (int cell = 0; cell < kCalendarCells; ++cell) {
-    if (cell - calendar_.FirstDayIndex() + 1 == day) return cell;
+int ChallengePopup::CellOf(CalendarDay day) const {
+  if (day.year != calendar_.firstDay.year || day.month != calendar_.firstDay.month) return -1;
+  const int cell = calendar_.FirstDayIndex() + day.day - 1;
+  return cell >= 0 && cell < kCalendarCells ? cell : -1;
+}
+
+glm::vec3 ChallengePopup::CellPosition(CalendarDay day) const {
+  const int cell = CellOf(day);
+  return cell >= 0 ? layout_.cells[static_cast<size_t>(cell)].node.WorldPosition() : glm::vec3(0);
+}
+
+// Today's number or cup swells and settles for as long as its month is shown.
+void ChallengePopup::PulseToday() {
+  auto& tweens = engine::TweenSystem::Current();
+  for (auto& cell : layout_.cells) {
+    for (engine::Node* node : {&cell.number.GetNode(), &cell.cup.GetNode()}) {
+      tweens.Kill(*node);
+      node->SetLocalScale(1);
+    }
   }
-  return -1;
+  if (!calendar_.ShowsCurrentMonth()) return;
+  const int cell = CellOf(calendar_.today);
+  if (cell < 0) return;
+  auto& view = layout_.cells[static_cast<size_t>(cell)];
+  for (engine::Node* node : {&view.number.GetNode(), &view.cup.GetNode()}) {
+    engine::tween::ScaleLocal(*node, kTodayPulseScale, kTodayPulseSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .Loops(-1, engine::LoopType::Yoyo);
+  }
+}
+
+// The title's ribbon opens out from narrow, and its text fades in.
+void ChallengePopup::AnimateRibbon() {
+  auto& title = layout_.ribbonTitle.GetNode();
+  auto* ribbon = title.Parent();
+  if (!ribbon) return;
+  auto& tweens = engine::TweenSystem::Current();
+  tweens.Kill(*ribbon);
+  tweens.Kill(title);
+  ribbon->SetSizeDelta({kRibbonStartWidth, ribbon->SizeDelta().y});
+  title.SetGroupAlpha(0);
+  engine::tween::SizeDelta(*ribbon, {ribbonWidth_, ribbon->SizeDelta().y}, kRibbonSeconds)
+      .SetEase(engine::Ease::OutBack);
+  engine::tween::GroupAlpha(title, 1, kRibbonSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void ChallengePopup::SetSelectedChallenge(bool fromOpening) {
@@ -239,19 +360,22 @@ void ChallengePopup::SetSelectedChallenge(bool fromOpening) {
 }
 
 void ChallengePopup::SelectDay(int day) {
-  if (gift_) return;
+  if (Busy()) return;
   services_.controller.SetDailyChallengeDay(calendar_.DayOfShownMonth(day));
 }
 
 void ChallengePopup::AddCalendarOffset(int offset) {
-  if (gift_ || !calendar_.MoveShownMonth(offset)) return;
+  if (Busy() || !calendar_.MoveShownMonth(offset)) return;
   DisplayDays();
   SetSelectedChallenge(false);
 }
 
+// The month title leads back to the current month, where the latest open day is selected.
 void ChallengePopup::ResetCalendarOffset() {
+  if (Busy() || calendar_.ShowsCurrentMonth()) return;
   calendar_.ResetOffset();
   DisplayDays();
+  SetSelectedChallenge(false);
 }
 
 void ChallengePopup::DrawTitles() {
@@ -259,12 +383,13 @@ void ChallengePopup::DrawTitles() {
   layout_.year.SetText(fmt::format("{}", calendar_.firstDay.year));
   Show(layout_.next.GetNode(), !calendar_.ShowsCurrentMonth());
   Show(layout_.previous.GetNode(), calendar_.offsetMonths > -MonthCalendar::kMonthsBack);
+  Show(layout_.thisMonth.GetNode(), !calendar_.ShowsCurrentMonth());
 }
 
 void ChallengePopup::PlayClick() {
   auto& controller = services_.controller;
   const CalendarDay day = controller.SelectedChallenge;
-  if (gift_ || !controller.IsPlayable(day) || !services_.play) return;
+  if (Busy() || !controller.IsPlayable(day) || !services_.play) return;
   playing_ = Playing{day, controller.NextStep(day)};
   services_.play(day, playing_->step);
 }
@@ -273,7 +398,11 @@ void ChallengePopup::PlayClick() {
 void ChallengePopup::PlayCoinsClick() {
   auto& controller = services_.controller;
   const CalendarDay day = controller.SelectedChallenge;
-  if (gift_ || controller.IsPlayable(day) || day > controller.Today()) return;
+  // A day already playable, complete, or still to come is not for sale.
+  if (Busy() || controller.IsPlayable(day) || day > controller.Today() ||
+      controller.NextStep(day) >= DailyChallenge_Controller::kSteps) {
+    return;
+  }
   const int cost = controller.COST_SC_Challenge();
   if (services_.coins.Value() < cost) {
     services_.shopState.Activate();
@@ -287,7 +416,12 @@ void ChallengePopup::PlayCoinsClick() {
 
 // A day bought with a video is played at once.
 void ChallengePopup::PlayVideoClick() {
-  if (gift_ || adPending_) return;
+  auto& controller = services_.controller;
+  const CalendarDay selected = controller.SelectedChallenge;
+  if (Busy() || adPending_ || controller.IsPlayable(selected) || selected > controller.Today() ||
+      controller.NextStep(selected) >= DailyChallenge_Controller::kSteps) {
+    return;
+  }
   adPending_ = true;
   engine::Handle<ChallengePopup> self(this);
   auto& dispatcher = services_.dispatcher;
@@ -368,6 +502,7 @@ void ChallengePopup::CheckOpenedGifts() {
   for (size_t k = 0; k < layout_.gifts.size(); ++k) {
     auto& gift = layout_.gifts[k];
     if (gift_ && !gift_->completion && static_cast<size_t>(gift_->box) == k) continue;
+    if (giftDue_ && static_cast<size_t>(giftDue_->box) == k) continue;
     auto& lid = gift.lid.GetNode();
     engine::TweenSystem::Current().Kill(lid);
     const bool open = static_cast<int>(k) < opened;
@@ -399,12 +534,24 @@ void ChallengePopup::HideBlocker() {
   });
 }
 
+void ChallengePopup::PlayConfetti(const std::vector<engine::ParticleSystem*>& systems) {
+  if (!services_.random) return;
+  for (auto* confetti : systems) confetti->Play(*services_.random);
+}
+
+// The win, for the selected day: the step's cup grows over the dimmed screen amid confetti, the
+// calendar comes back, and the cup flies into the day's cell. A day now complete then plays its
+// trophy and presents its completion reward; any other day opens the gift boxes it has earned.
 void ChallengePopup::ShowWin() {
   skipSelection_ = true;
+  winning_ = true;
+  OnWin.Invoke();
   auto& controller = services_.controller;
-  const int cups = Cups(controller.GetDailyChallengeProgressForSelectedDate());
+  const CalendarDay day = controller.SelectedChallenge;
+  const int cups = Cups(controller.GetDailyChallengeProgressForDate(day));
   auto& cup = layout_.bigCup;
   cup.sprite = CupPicture(cups);
+  PlayConfetti(layout_.confettiTop);
   ShowBlocker(kBlockerAlpha);
   Show(layout_.calendar, false);
   cup.GetNode().SetAnchoredPosition({0, 0});
@@ -412,15 +559,18 @@ void ChallengePopup::ShowWin() {
   Show(cup.GetNode(), true);
   services_.audio.PlayCongratulations();
   engine::tween::ScaleLocal(cup.GetNode(), kCupGrownScale, kCupGrowSeconds).SetEase(engine::Ease::OutBack);
-  Later(kCupShown, [this] { services_.audio.PlayFireworks(); });
+  Later(kCupShown, [this] {
+    PlayConfetti(layout_.confettiSides);
+    services_.audio.PlayFireworks();
+  });
   Later(kCupShown + kConfettiShown, [this] {
     auto& calendar = layout_.calendar;
     calendar.SetLocalScale(0);
     Show(calendar, true);
     engine::tween::ScaleLocal(calendar, 1, kCalendarBackSeconds).SetEase(engine::Ease::OutBack);
   });
-  Later(kCupShown + kConfettiShown + kCalendarShown, [this] {
-    const int cell = CellOfDay(services_.controller.SelectedChallenge.day);
+  Later(kCupShown + kConfettiShown + kCalendarShown, [this, day] {
+    const int cell = CellOf(day);
     auto& node = layout_.bigCup.GetNode();
     if (cell >= 0) {
       const glm::vec3 target = layout_.cells[static_cast<size_t>(cell)].cup.GetNode().WorldPosition();
@@ -428,31 +578,104 @@ void ChallengePopup::ShowWin() {
     }
     engine::tween::ScaleLocal(node, kCupFlightScale, kCupFlightSeconds).SetEase(engine::Ease::Linear);
   });
-  Later(kCupShown + kConfettiShown + kCalendarShown + kCupLanded, [this] {
+  Later(kCupShown + kConfettiShown + kCalendarShown + kCupLanded, [this, day] {
     Show(layout_.bigCup.GetNode(), false);
     auto& controller = services_.controller;
-    const CalendarDay day = controller.SelectedChallenge;
-    const int cell = CellOfDay(day.day);
+    const int cell = CellOf(day);
     if (cell >= 0) InitCell(cell, day.day, controller.GetDailyChallengeProgressForDate(day));
     HideBlocker();
     services_.audio.PlayRewardEffect();
-    if (controller.HasCompletionToCollect(day)) {
-      const auto reward = controller.REWARD_DailyChallengeCompletion();
-      const glm::vec3 from = cell >= 0 ? layout_.cells[static_cast<size_t>(cell)].node.WorldPosition() : glm::vec3(0);
-      ShowGift(from, {.completion = true, .reward = {reward.id, controller.REWARD_COINS_DailyChallenge()}});
-    } else {
-      CheckMonthlyGifts();
-    }
     UpdateView();
+    if (!controller.HasCompletionToCollect(day)) {
+      winning_ = false;
+      CheckMonthlyGifts();
+      return;
+    }
+    PlayDayComplete(day, [this, day] {
+      winning_ = false;
+      auto& controller = services_.controller;
+      const auto reward = controller.REWARD_DailyChallengeCompletion();
+      ShowGift(CellPosition(day),
+               {.completion = true, .day = day, .reward = {reward.id, controller.REWARD_COINS_DailyChallenge()}});
+    });
   });
 }
 
+// A complete day's trophy pops up over the calendar, rises, and drops into the day's cell; sparks
+// then fly from the cell to the day's cup, which bursts as it shows the gold.
+void ChallengePopup::PlayDayComplete(CalendarDay day, std::function<void()> done) {
+  auto& effects = layout_.effects;
+  auto& trophy =
+      widgets::Picture(effects, "complete_trophy", art::events::cup_gold, widgets::Place::Centre({0, 0}, {300, 334}));
+  trophy.raycastTarget = false;
+  auto& node = trophy.GetNode();
+  effects_.emplace_back(node);
+  node.SetWorldPosition(layout_.calendar.WorldPosition());
+  node.SetLocalScale(0.5f);
+  Show(node, false);
+  const glm::vec3 rise = layout_.calendar.WorldPosition() + glm::vec3(0, 300.0f / kCanvasPerWorld, 0);
+  engine::Handle<engine::Node> handle(node);
+  Later(kCompleteStartDelay, [this, handle] {
+    auto* trophy = handle.Get();
+    if (!trophy) return;
+    Show(*trophy, true);
+    services_.audio.PlayCongratulations();
+    engine::tween::ScaleLocal(*trophy, 1.25f, kTrophyPopSeconds / 2).SetEase(engine::Ease::Linear).OnComplete([handle] {
+      if (auto* t = handle.Get()) engine::tween::ScaleLocal(*t, 1, kTrophyPopSeconds / 2).SetEase(engine::Ease::Linear);
+    });
+  });
+  Later(kCompleteStartDelay + kTrophyPopSeconds, [handle, rise] {
+    if (auto* trophy = handle.Get())
+      engine::tween::MoveWorld(*trophy, rise, kTrophyMoveSeconds).SetEase(engine::Ease::Linear);
+  });
+  const float drop = kCompleteStartDelay + kTrophyPopSeconds + kTrophyMoveSeconds + kTrophyMoveDelay;
+  Later(drop, [this, handle, day] {
+    auto* trophy = handle.Get();
+    if (!trophy) return;
+    engine::tween::ScaleLocal(*trophy, 0, kTrophyDropSeconds).SetEase(engine::Ease::Linear);
+    engine::tween::MoveWorld(*trophy, CellPosition(day), kTrophyDropSeconds).SetEase(engine::Ease::Linear);
+  });
+  Later(drop + kTrophyDropSeconds, [this, handle, day] {
+    if (auto* trophy = handle.Get()) trophy->Destroy();
+    const int cell = CellOf(day);
+    if (cell >= 0) InitCell(cell, day.day, services_.controller.GetDailyChallengeProgressForDate(day));
+    auto& sparks = widgets::Add(layout_.effects, "complete_sparks", widgets::Place::Centre({0, 0}, {10, 10}));
+    effects_.emplace_back(sparks);
+    sparks.SetWorldPosition(CellPosition(day));
+    auto& particles = sparks.Add<engine::ParticleSystem>(FillSparks());
+    if (services_.random) particles.Play(*services_.random);
+    engine::tween::MoveWorld(sparks, layout_.dayCup.GetNode().WorldPosition(), kSparksFlightSeconds)
+        .SetEase(engine::Ease::InQuad);
+  });
+  Later(drop + kTrophyDropSeconds + kSparksFlightSeconds, [this, done = std::move(done)] {
+    for (auto& effect : effects_) {
+      if (auto* node = effect.Get()) node->Destroy();
+    }
+    effects_.clear();
+    auto& burst = widgets::Add(layout_.effects, "complete_burst", widgets::Place::Centre({0, 0}, {10, 10}));
+    burst.SetWorldPosition(layout_.dayCup.GetNode().WorldPosition());
+    auto& particles = burst.Add<engine::ParticleSystem>(FillBurst());
+    if (services_.random) particles.Play(*services_.random);
+    effects_.emplace_back(burst);
+    engine::Handle<engine::Node> handle(burst);
+    Later(kBurstSeconds, [handle] {
+      if (auto* node = handle.Get()) node->Destroy();
+    });
+    DrawSelectedDay();
+    services_.audio.PlayRewardEffect();
+    done();
+  });
+}
+
+// A box is due from the moment its lid starts to open; until it is presented nothing may change
+// the shown month, and it is presented only if it is still the month's next box.
 void ChallengePopup::CheckMonthlyGifts() {
   Later(kMonthlyGiftDelay, [this] {
-    if (gift_) return;
+    if (gift_ || giftDue_ || winning_) return;
     auto next = services_.controller.NextGiftToOpen(calendar_.firstDay);
     if (!next) return;
     const int id = *next;
+    giftDue_ = DueGift{calendar_.firstDay, id};
     auto& lid = layout_.gifts[static_cast<size_t>(id)].lid.GetNode();
     const float width = lid.Size().x;
     engine::tween::AnchorPosition(lid, glm::vec2{0, 85} + glm::vec2{0.5f * width, 0.1f * width}, kLidOpenSeconds);
@@ -463,10 +686,16 @@ void ChallengePopup::CheckMonthlyGifts() {
 }
 
 void ChallengePopup::PopGift(int id) {
+  const auto due = giftDue_;
+  giftDue_.reset();
   const auto boxes = services_.controller.REWARD_DailyChallengeBoxes().rewards;
-  if (id < 0 || id >= static_cast<int>(boxes.size())) return;
+  if (!due || due->box != id || id < 0 || id >= static_cast<int>(boxes.size()) ||
+      services_.controller.NextGiftToOpen(due->month) != id) {
+    CheckOpenedGifts();
+    return;
+  }
   ShowGift(layout_.gifts[static_cast<size_t>(id)].lid.GetNode().WorldPosition(),
-           {.completion = false, .box = id, .reward = boxes[static_cast<size_t>(id)]});
+           {.completion = false, .day = due->month, .box = id, .reward = boxes[static_cast<size_t>(id)]});
 }
 
 void ChallengePopup::ShowGift(glm::vec3 from, Gift gift) {
@@ -538,7 +767,7 @@ void ChallengePopup::On3x() {
 void ChallengePopup::OnAdsRewarded() {
   adPending_ = false;
   if (!gift_) return;
-  layout_.giftText.SetText(fmt::format("+{}", gift_->reward.amount * services_.controller.AdsMultiplier()));
+  layout_.giftText.SetText(fmt::format("+{}", services_.controller.MultipliedByAd(gift_->reward.amount)));
   Grant(true);
 }
 
@@ -553,11 +782,10 @@ void ChallengePopup::Grant(bool multiplied) {
   auto& controller = services_.controller;
   const Gift gift = *gift_;
   gift_.reset();
-  std::optional<foundation::TL_Reward> reward = gift.completion
-                                                    ? controller.TakeCompletionReward(controller.SelectedChallenge)
-                                                    : controller.TakeGift(calendar_.firstDay, gift.box);
+  std::optional<foundation::TL_Reward> reward =
+      gift.completion ? controller.TakeCompletionReward(gift.day) : controller.TakeGift(gift.day, gift.box);
   if (reward) {
-    if (multiplied) reward->amount *= controller.AdsMultiplier();
+    if (multiplied) reward->amount = controller.MultipliedByAd(reward->amount);
     const std::vector<foundation::RewardConfig> rewards{{reward->id, reward->amount, {}}};
     auto& bar = services_.resourcesPanel;
     bar.ShowPanels({reward->id});
@@ -574,7 +802,10 @@ void ChallengePopup::Grant(bool multiplied) {
 
 void ChallengePopup::HideGift() {
   HideBlocker();
-  engine::tween::ScaleLocal(layout_.giftPanel, 0, kGiftPanelAway).SetEase(engine::Ease::InBack);
+  engine::Handle<engine::Node> panel(layout_.giftPanel);
+  engine::tween::ScaleLocal(layout_.giftPanel, 0, kGiftPanelAway).SetEase(engine::Ease::InBack).OnComplete([panel] {
+    if (auto* node = panel.Get()) node->SetActive(false);
+  });
   Show(layout_.giftButtons, false);
   UpdateView();
   CheckMonthlyGifts();

@@ -47,6 +47,9 @@ class ChallengePopup : public foundation::UIBehaviour {
     // Starts the match of a step (0 to 2) of a day.
     std::function<void(CalendarDay day, int step)> play;
     const foundation::Localizer* localizer = nullptr;
+    // The source of the confetti and sparks; none plays them.
+    engine::Random* random = nullptr;
+    std::function<bool()> rightToLeft;
   };
 
   // `state` opens the screen; `wonState` opens it after a won match of the challenge.
@@ -68,11 +71,16 @@ class ChallengePopup : public foundation::UIBehaviour {
   void ResetCalendarOffset();
   void SelectDay(int day);
 
+  // Raised when the win starts to play.
+  foundation::SimpleEvent OnWin;
+
   const MonthCalendar& Calendar() const { return calendar_; }
   const ChallengeLayout& Layout() const { return layout_; }
   // The day of each grid cell, -1 for one that cannot be clicked.
   int CellDay(int cell) const { return cellDays_[static_cast<size_t>(cell)]; }
   bool ShowingGift() const { return gift_.has_value(); }
+  // A gift box whose lid is opening, presented a moment later.
+  bool GiftDue() const { return giftDue_.has_value(); }
 
  protected:
   void Awake() override;
@@ -80,8 +88,14 @@ class ChallengePopup : public foundation::UIBehaviour {
  private:
   struct Gift {
     bool completion = false;
+    // The completed day, or a day of the box's month.
+    CalendarDay day;
     int box = 0;
     foundation::TL_Reward reward;
+  };
+  struct DueGift {
+    CalendarDay month;
+    int box = 0;
   };
   struct Playing {
     CalendarDay day;
@@ -94,6 +108,17 @@ class ChallengePopup : public foundation::UIBehaviour {
   void DisableCell(int cell);
   void UpdateCell(int cell);
   void SetSelectedChallenge(bool fromOpening);
+  // Shows the month of `day`, held to the months the calendar shows; whether it is that month.
+  bool ShowMonthOf(CalendarDay day);
+  // Shows a day's month and selects the day.
+  void ShowDay(CalendarDay day);
+  void WatchDate();
+  void FollowToday();
+  bool Busy() const { return gift_ || giftDue_ || winning_; }
+  void PlayConfetti(const std::vector<engine::ParticleSystem*>& systems);
+  void PlayDayComplete(CalendarDay day, std::function<void()> done);
+  void AnimateRibbon();
+  void PulseToday();
   void DrawTitles();
   void DrawSelectedDay();
   void DrawGifts();
@@ -106,7 +131,9 @@ class ChallengePopup : public foundation::UIBehaviour {
   void HideGift();
   void ShowBlocker(float alpha);
   void HideBlocker();
-  int CellOfDay(int day) const;
+  // The cell of a day of the shown month, -1 for another month's.
+  int CellOf(CalendarDay day) const;
+  glm::vec3 CellPosition(CalendarDay day) const;
   const engine::SpriteFrame& CupPicture(int cups) const;
   void Later(double seconds, std::function<void()> step);
 
@@ -122,8 +149,12 @@ class ChallengePopup : public foundation::UIBehaviour {
   bool openingAfterWin_ = false;
   bool active_ = false;
   bool adPending_ = false;
+  bool winning_ = false;
   std::optional<Playing> playing_;
   std::optional<Gift> gift_;
+  std::optional<DueGift> giftDue_;
+  std::vector<engine::Handle<engine::Node>> effects_;
+  float ribbonWidth_ = 0;
   std::vector<engine::RoutineHandle> steps_;
   engine::Subscriptions clicks_;
   engine::Subscription selected_;

@@ -1,6 +1,8 @@
 #include "events/daily_challenge/daily_challenge_controller.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <numeric>
 
 #include "engine/core/log.hpp"
@@ -39,7 +41,20 @@ void Prune(DailyChallengeProgress& progress, CalendarDay oldest) {
   std::erase_if(progress.giftsOpened, [&](const auto& entry) { return entry.first < oldest.MonthKey(); });
 }
 
+// A product of remote values, held to what an amount can be.
+int64_t HeldToInt(double value) {
+  return static_cast<int64_t>(std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
+
+// A product too large for an amount is held to the largest one, and said once.
+int DailyChallenge_Controller::Product(const char* key, int64_t amount, double by) const {
+  const double product = static_cast<double>(amount) * by;
+  const int64_t held = HeldToInt(product);
+  if (static_cast<double>(held) < product) Warn(key, "a product too large for an amount");
+  return static_cast<int>(held);
+}
 
 // Once a key, so that a screen redrawn from a bad value does not repeat it.
 void DailyChallenge_Controller::Warn(const char* key, const std::string& why) const {
@@ -76,7 +91,7 @@ int DailyChallenge_Controller::REWARD_COINS_DailyChallenge() const {
     Warn("reward_daily_challenge_coins", "negative");
     coins = std::max(variables_.rewardCoins.DefaultValue(), 0);
   }
-  return coins * KnobSource();
+  return Product("reward_daily_challenge_coins", coins, KnobSource());
 }
 
 int DailyChallenge_Controller::COST_SC_Challenge() const {
@@ -87,7 +102,8 @@ int DailyChallenge_Controller::COST_SC_Challenge() const {
     cost = std::max(variables_.cost.DefaultValue(), 0);
     knob = std::max(variables_.knobSink.DefaultValue(), 0.0f);
   }
-  return static_cast<int>(knob * static_cast<float>(cost));
+  // The product is taken in single precision, as the cost has always been worked out.
+  return Product("cost_challenge", 1, static_cast<double>(knob * static_cast<float>(cost)));
 }
 
 foundation::TL_Rewards DailyChallenge_Controller::REWARD_DailyChallengeBoxes() const {
@@ -98,7 +114,7 @@ foundation::TL_Rewards DailyChallenge_Controller::REWARD_DailyChallengeBoxes() c
     if (!UsableBoxes(boxes)) boxes.rewards.assign(GiftBars::kCount, {.id = "coins", .amount = 100});
   }
   const int knob = KnobSource();
-  for (auto& box : boxes.rewards) box.amount *= knob;
+  for (auto& box : boxes.rewards) box.amount = Product("rewards_daily_challenge", box.amount, knob);
   return boxes;
 }
 
@@ -109,7 +125,7 @@ foundation::TL_Reward DailyChallenge_Controller::REWARD_DailyChallengeCompletion
     reward = Grantable(variables_.completionReward.DefaultValue()) ? variables_.completionReward.DefaultValue()
                                                                    : foundation::TL_Reward{"coins", 50};
   }
-  reward.amount *= KnobSource();
+  reward.amount = Product("reward_daily_challenge_completion", reward.amount, KnobSource());
   return reward;
 }
 
@@ -128,6 +144,10 @@ int DailyChallenge_Controller::AdsMultiplier() const {
   if (multiplier >= 1) return multiplier;
   Warn("daily_challenge_ads_multiplier", "below 1");
   return variables_.adsMultiplier.DefaultValue() >= 1 ? variables_.adsMultiplier.DefaultValue() : kAdsMultiplier;
+}
+
+int DailyChallenge_Controller::MultipliedByAd(int amount) const {
+  return Product("daily_challenge_ads_multiplier", amount, AdsMultiplier());
 }
 
 float DailyChallenge_Controller::CollectAppearDelay() const {
@@ -237,6 +257,18 @@ std::optional<foundation::TL_Reward> DailyChallenge_Controller::TakeCompletionRe
   stored.days[date.Key()].completionCollected = true;
   Save(std::move(stored));
   return foundation::TL_Reward{REWARD_DailyChallengeCompletion().id, REWARD_COINS_DailyChallenge()};
+}
+
+std::optional<CalendarDay> DailyChallenge_Controller::CompletionToCollect() const {
+  const CalendarDay today = Today();
+  const CalendarDay oldest = AddMonths({today.year, today.month, 1}, -MonthCalendar::kMonthsBack);
+  for (const auto& [key, record] : variables_.progress.Value().days) {
+    CalendarDay day;
+    if (std::sscanf(key.c_str(), "%d-%d-%d", &day.year, &day.month, &day.day) != 3) continue;
+    if (day < oldest || day > today || day.Key() != key) continue;
+    if (HasCompletionToCollect(day)) return day;
+  }
+  return std::nullopt;
 }
 
 int DailyChallenge_Controller::CupsOfMonth(CalendarDay anyDayOfMonth) const {

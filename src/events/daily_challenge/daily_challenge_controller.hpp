@@ -34,6 +34,8 @@ class DailyChallenge_Controller {
   foundation::TL_Reward REWARD_DailyChallengeCompletion() const;
   std::array<int, 3> GiftSplits() const;
   int AdsMultiplier() const;
+  // A gift's amount after the multiplying video.
+  int MultipliedByAd(int amount) const;
   float CollectAppearDelay() const;
   // The opponent's AI level for a step (0 to 2) of a day.
   int AiLevelOfStep(int step) const;
@@ -68,6 +70,8 @@ class DailyChallenge_Controller {
   std::optional<foundation::TL_Reward> TakeCompletionReward(CalendarDay date);
   // A complete day whose completion reward has not been collected.
   bool HasCompletionToCollect(CalendarDay date) const;
+  // The earliest day the calendar can show whose completion reward waits to be collected, if any.
+  std::optional<CalendarDay> CompletionToCollect() const;
   // The month's gift bars from its cups.
   GiftBars GiftBarsOfMonth(CalendarDay anyDayOfMonth) const;
   // The next gift box of the month that its cups have earned and that is still closed, if any.
@@ -83,6 +87,7 @@ class DailyChallenge_Controller {
   void Save(DailyChallengeProgress progress);
   int CupsOfMonth(CalendarDay anyDayOfMonth) const;
   int KnobSource() const;
+  int Product(const char* key, int64_t amount, double by) const;
   void Warn(const char* key, const std::string& why) const;
 
   DailyChallengeVariables& variables_;

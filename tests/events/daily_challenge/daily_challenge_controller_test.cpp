@@ -3,6 +3,8 @@
 // and in order, and the progress kept across a restart.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "events/daily_challenge/daily_challenge_fixture.hpp"
 
 namespace events {
@@ -50,6 +52,21 @@ TEST_F(DailyChallengeTest, UnusableRemoteValuesGiveWayToTheirDefaults) {
   EXPECT_EQ(controller.COST_SC_Challenge(), 100);
   variables.aiLevels.SetValue({});
   EXPECT_EQ(controller.AiLevelOfStep(2), 5);
+}
+
+TEST_F(DailyChallengeTest, ProductsTooLargeForAnAmountAreHeldToTheLargest) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  variables.knobSource.SetValue(1'000'000);
+  variables.rewardCoins.SetValue(1'000'000);
+  EXPECT_EQ(controller.REWARD_COINS_DailyChallenge(), kMost);
+  EXPECT_EQ(controller.REWARD_DailyChallengeCompletion().amount, 50'000'000);
+  for (const auto& box : controller.REWARD_DailyChallengeBoxes().rewards) EXPECT_GT(box.amount, 0) << box.id;
+  variables.adsMultiplier.SetValue(1'000);
+  EXPECT_EQ(controller.MultipliedByAd(3'000'000), kMost);
+  EXPECT_EQ(controller.MultipliedByAd(7), 7'000);
+  variables.cost.SetValue(kMost);
+  variables.knobSink.SetValue(1e9f);
+  EXPECT_EQ(controller.COST_SC_Challenge(), kMost);
 }
 
 TEST_F(DailyChallengeTest, TodayAndBoughtDaysArePlayableUntilComplete) {
