@@ -64,12 +64,17 @@ const char* StatusKey(const TournamentsSystem& tournaments) {
 }
 
 // A row of circles, each with its check mark as its first child.
-std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, const Place& place) {
+// An unplayed match's circle: dark on the cream card, light on the screen's navy.
+constexpr engine::Color kOnCard = engine::Color::Hex(0x0b2238, 0.45f);
+constexpr engine::Color kOnGround{1, 1, 1, 0.3f};
+
+std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, const Place& place,
+                                    engine::Color tint = kOnCard) {
   auto& row = widgets::Add(parent, std::move(name), place);
   std::vector<engine::Node*> marks;
   for (int slot = 0; slot < kMostMarks; ++slot) {
     auto& mark = widgets::Picture(row, "match_" + std::to_string(slot), art::ui::mask_circle,
-                                  Place::Centre({0, 0}, {kMarkSide, kMarkSide}), engine::Color::Hex(0x0b2238, 0.45f));
+                                  Place::Centre({0, 0}, {kMarkSide, kMarkSide}), tint);
     widgets::Picture(mark.GetNode(), "played", art::ui::icon_check, Place::Fill({8, 8, 8, 8}));
     marks.push_back(&mark.GetNode());
   }
@@ -137,12 +142,12 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
           AddBox(kit, bracket, "box_" + std::to_string(column) + "_" + std::to_string(box), at));
     }
   }
-  widgets::Text(kit, bracket, "you_caption", "tournament_your_matches", Place::At(kTop, {-250, -800}, {440, 50}),
+  widgets::Text(kit, bracket, "you_caption", "tournament_your_matches", Place::At(kTop, {-250, -775}, {440, 50}),
                 {.type = widgets::Type::Caption});
-  auto playerMarks = AddMarks(bracket, "player_matches", Place::At(kTop, {-250, -860}, {440, 70}));
+  auto playerMarks = AddMarks(bracket, "player_matches", Place::At(kTop, {-250, -815}, {440, 70}), kOnGround);
   widgets::Text(kit, bracket, "opponent_caption", "tournament_opponent_matches",
-                Place::At(kTop, {250, -800}, {440, 50}), {.type = widgets::Type::Caption});
-  auto opponentMarks = AddMarks(bracket, "opponent_matches", Place::At(kTop, {250, -860}, {440, 70}));
+                Place::At(kTop, {250, -775}, {440, 50}), {.type = widgets::Type::Caption});
+  auto opponentMarks = AddMarks(bracket, "opponent_matches", Place::At(kTop, {250, -815}, {440, 70}), kOnGround);
   auto finalRewards = widgets::MakeRoundButton(kit, bracket,
                                                {.name = "tournament_final_rewards",
                                                 .color = widgets::ButtonColor::Orange,
