@@ -101,12 +101,21 @@ TournamentScreens::TournamentScreens(widgets::Kit& kit, Services& services, engi
                                            services.Trophies().TrophyType().SetValue(events::kTournamentTrophies);
                                            services.states.trophies.Activate();
                                          },
+                                     .trophiesState = &states.trophies,
                                      .localizer = services.Localizer(),
                                      .timeTexts = &services.TimeTexts(),
                                      .audio = services.Audio(),
                                      .rightToLeft = [&services] { return services.Localization().RightToLeft(); },
                                      .play = [logic = logic_.get()] { logic->StartGame(); }});
   screen.GetNode().SetSortingOrder(kScreenOrder);
+  // In the order of the modes above.
+  if (auto* icon = screen.Layout().play.icon) {
+    screen.Layout().play.node.Add<events::UI_TournamentsPlayButtonSwitcher>(
+        events::UI_TournamentsPlayButtonSwitcher::Parts{
+            .mode = tournaments.Variables().mode,
+            .buttons = {art::home::mode_draw, art::home::mode_block, art::home::mode_all_fives},
+            .img = *icon});
+  }
   auto& rewards = events::BuildTournamentRewardsPopup(kit, canvas, services.ui,
                                                       {.tournaments = tournaments.System(),
                                                        .profileHandler = profile.Handler(),
@@ -220,18 +229,22 @@ void TournamentScreens::AddHubTile(EventsHubParts& hub) {
   // The bubble stands under the hub, clear of the tile it points at.
   auto& helperAt = widgets::Add(home.Layout().content, "tournaments_tutorial_at",
                                 widgets::Place::At({0.5f, 1}, {0, -960}, {10, 10}));
+  auto& prompt = hub.Prompt();
   home.Layout().content.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
       .home = home,
       .ui = services.ui,
       .mainState = services.states.home,
       .shouldShow =
-          [&services, &tournaments] {
-            return services.Reachability().hasInternet() &&
+          [&services, &tournaments, &tile, &entry] {
+            // It points at the tile, or at home's own entry when the hub is off: one of them shows.
+            const bool shown = tile.root.ActiveInHierarchy() || entry.node.ActiveInHierarchy();
+            return shown && services.Reachability().hasInternet() &&
                    tournaments.System().TournamentState() == events::TournamentState::Unlocked &&
                    !tournaments.Variables().tutorial.Value().tutorialUnlockedShown;
           },
-      .show = [&hub, &tile, &entry,
-               &helperAt] { hub.Prompt().Show("tournament_tutorial_1", helperAt, {tile.root, entry.node}); }});
+      .show = [&prompt, &tile, &entry,
+               &helperAt] { prompt.Show("tournament_tutorial_1", helperAt, {tile.root, entry.node}); },
+      .prompt = &prompt});
 }
 
 }  // namespace app

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "summary_fixture.hpp"
 
 namespace hud {
@@ -67,6 +69,45 @@ TEST_F(SummaryTest, ATournamentMatchEndAsksForItsOwnInterstitial) {
   isTournament = true;
   Show(true, ESummary::MatchEnd);
   EXPECT_EQ(interstitials, std::vector<std::string>{"tournament_end_game"});
+}
+
+// Records what the summary reports of a tournament match.
+class RecordingTournament : public match::TournamentMatches {
+ public:
+  void StartTournamentMatch() override { ++started; }
+  void CompleteTournamentMatch(int points) override { completed.push_back(points); }
+  int started = 0;
+  std::vector<int> completed;
+};
+
+// The end of a tournament match reports the player's total once, drops the tournament flag and goes
+// back to the tournament; only a win is a milestone.
+class TournamentSummaryTest : public SummaryTest {
+ protected:
+  void EndTheMatch(bool isWon) {
+    Build({.tournaments = &tournament, .tournamentsState = &tournaments});
+    isTournament = true;
+    Show(isWon, ESummary::MatchEnd, Record(25, 0));
+    Seconds(1.5);
+    summary->CollectRewards(false);
+    Seconds(6);
+    EXPECT_EQ(tournament.completed, std::vector<int>{40 + 25});
+    EXPECT_FALSE(isTournament);
+    EXPECT_EQ(ui.CurrentState(), &tournaments);
+  }
+  int Milestones() const { return static_cast<int>(std::ranges::count(milestones.milestones, "win_tournament_match")); }
+
+  RecordingTournament tournament;
+};
+
+TEST_F(TournamentSummaryTest, AWonMatchReportsItsTotalOnceAndIsAMilestone) {
+  EndTheMatch(true);
+  EXPECT_EQ(Milestones(), 1);
+}
+
+TEST_F(TournamentSummaryTest, ALostMatchReportsItsTotalAndIsNoMilestone) {
+  EndTheMatch(false);
+  EXPECT_EQ(Milestones(), 0);
 }
 
 TEST_F(SummaryTest, AMatchOfAnEventOffersNoNextMatch) {

@@ -185,6 +185,16 @@ class MatchTest : public engine::testing::EngineTest {
 
   MatchTest() {
     settings.wallClock = &analyticsParts.clock;
+    Make({}, nullptr);
+  }
+
+  // A controller that leaves for these screens and counts its matches with this tournament.
+  void Rebuild(MatchScreens screens, TournamentMatches* tournament) {
+    EndController();
+    Make(std::move(screens), tournament);
+  }
+
+  void Make(MatchScreens screens, TournamentMatches* tournament) {
     auto& node = Root().AddChild("gameplay");
     gameplay = &node.Add<GameplaySystem>(GameplayParts{.random = engine.GetRandom(),
                                                        .clock = engine.GetClock(),
@@ -201,7 +211,9 @@ class MatchTest : public engine::testing::EngineTest {
                                                        .haptics = haptics,
                                                        .isGameplayActive = gameplayActive,
                                                        .dominoScore = dominoScore,
-                                                       .events = events});
+                                                       .events = events,
+                                                       .screens = std::move(screens),
+                                                       .tournament = tournament});
   }
 
   // The controller goes first: its pending flows and its switch-off still use the parts below.

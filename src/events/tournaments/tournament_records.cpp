@@ -26,10 +26,11 @@ std::vector<int> Checked(const std::vector<int>& remote, const std::vector<int>&
   return builtIn;
 }
 
-// A reward the profile can credit: coins, experience or a stock, of a positive amount.
+// A reward the popup's collect credits: coins or a stock, of a positive amount. Experience is not
+// among them, since the rewards' grant credits none: it would be shown and claimed but never paid.
 bool Payable(const foundation::ItemEntry& entry) {
   return entry.amount > 0 && entry.amount <= kMostPerRound &&
-         (entry.item == "coins" || entry.item == "exp" || profile::StockOf(entry.item).has_value());
+         (entry.item == "coins" || profile::StockOf(entry.item).has_value());
 }
 
 std::vector<foundation::ItemEntry> CheckedRewards(const std::vector<foundation::ItemEntry>& remote, const char* name) {
@@ -63,7 +64,8 @@ std::vector<std::string> DefaultTournamentNames() {
 TournamentConfig PlayableConfig(const TournamentConfig& remote) {
   const auto builtIn = DefaultTournamentConfig();
   TournamentConfig config = remote;
-  config.matchesPerRound = Checked(remote.matchesPerRound, builtIn.matchesPerRound, "matchesPerRound", 1, 20);
+  config.matchesPerRound =
+      Checked(remote.matchesPerRound, builtIn.matchesPerRound, "matchesPerRound", 1, kMostMatchesPerRound);
   config.targetScore = Checked(remote.targetScore, builtIn.targetScore, "targetScore", 1, kMostPerRound);
   config.matchesDuration = Checked(remote.matchesDuration, builtIn.matchesDuration, "matchesDuration", 60, kLongest);
   config.rewards = CheckedRewards(remote.rewards, "the final");

@@ -45,6 +45,8 @@ constexpr int kSemiFinal = 2;
 constexpr int kFinal = 3;
 constexpr int kRoundCount = 4;
 constexpr int kBracketPlayers = 8;
+// The most matches a round can ask for: as many marks as the screen's rows show legibly.
+constexpr int kMostMatchesPerRound = 10;
 
 struct TournamentOpponentData {
   int matchesPlayed = 0;

@@ -72,8 +72,10 @@ void UI_TournamentsRewards::ActivateContent() {
   ResetRewardPanel();
 }
 
-void UI_TournamentsRewards::CreateRewards(bool doubledReward) {
-  profile::ShowRewardItems(kit_, layout_.rewardsParent, services_.profileHandler, Rewards(), doubledReward, true);
+void UI_TournamentsRewards::CreateRewards(bool doubledReward) { DrawRewards(Rewards(), doubledReward); }
+
+void UI_TournamentsRewards::DrawRewards(const std::vector<foundation::RewardConfig>& rewards, bool doubledReward) {
+  profile::ShowRewardItems(kit_, layout_.rewardsParent, services_.profileHandler, rewards, doubledReward, true);
 }
 
 // Each showing starts from a whole, usable panel, whatever the last collect left of it.
@@ -93,7 +95,9 @@ engine::Task<> UI_TournamentsRewards::Collect(bool doubleReward) {
   // Claimed and credited in one frame: a game stopped in between neither loses nor repeats them.
   auto rewards = services_.tournaments.RoundRewardClaimed();
   if (auto* group = layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()) group->interactable = false;
-  if (doubleReward) CreateRewards(true);
+  // The claim may have moved the tournament on to the next round, whose rewards differ: the
+  // doubled amounts are those of the list just claimed.
+  if (doubleReward && !rewards.empty()) DrawRewards(rewards, true);
   if (!rewards.empty()) {
     std::vector<std::string> names;
     for (const auto& reward : rewards) names.push_back(reward.reward);

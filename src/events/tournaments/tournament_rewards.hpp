@@ -48,6 +48,7 @@ class UI_TournamentsRewards : public foundation::UIBehaviour {
  private:
   engine::Task<> Collect(bool doubleReward);
   void CreateRewards(bool doubledReward);
+  void DrawRewards(const std::vector<foundation::RewardConfig>& rewards, bool doubledReward);
   void ResetRewardPanel();
   std::vector<foundation::RewardConfig> Rewards() const;
 

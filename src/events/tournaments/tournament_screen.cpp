@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/sprites.hpp"
+#include "engine/core/log.hpp"
 #include "engine/scene/routines.hpp"
 #include "widgets/art.hpp"
 #include "widgets/binding.hpp"
@@ -18,11 +19,14 @@ constexpr glm::vec2 kTop{0.5f, 1};
 constexpr glm::vec2 kBoxSize{320, 78};
 constexpr float kColumnX[] = {-345, 0, 345};
 constexpr float kRowStep = 96;
-constexpr int kMostMarks = 5;
-constexpr glm::vec2 kMarkSize{64, 64};
+// Where the other players' names start in their boxes.
+constexpr float kOtherLeft = 50;
+constexpr int kMostMarks = kMostMatchesPerRound;
+constexpr float kMarkSide = 64;
 constexpr float kMarkStep = 84;
-// Tints of the cream box: the player's path green, a player knocked out grey.
-constexpr engine::Color kPathColor = engine::Color::Hex(0x9df08a);
+// Tints of the cream box: the player's path green, deep enough for the white name, a player
+// knocked out grey.
+constexpr engine::Color kPathColor = engine::Color::Hex(0x35A25E);
 constexpr engine::Color kOutColor = engine::Color::Hex(0x9aa1ab);
 
 bool ShowsQualifications(TournamentState state) {
@@ -60,14 +64,18 @@ const char* StatusKey(const TournamentsSystem& tournaments) {
 }
 
 // A row of circles, each with its check mark as its first child.
-std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, const Place& place) {
+// An unplayed match's circle: dark on the cream card, light on the screen's navy.
+constexpr engine::Color kOnCard = engine::Color::Hex(0x0b2238, 0.45f);
+constexpr engine::Color kOnGround{1, 1, 1, 0.3f};
+
+std::vector<engine::Node*> AddMarks(engine::Node& parent, std::string name, const Place& place,
+                                    engine::Color tint = kOnCard) {
   auto& row = widgets::Add(parent, std::move(name), place);
   std::vector<engine::Node*> marks;
   for (int slot = 0; slot < kMostMarks; ++slot) {
     auto& mark = widgets::Picture(row, "match_" + std::to_string(slot), art::ui::mask_circle,
-                                  Place::Centre({(slot - (kMostMarks - 1) / 2.0f) * kMarkStep, 0}, kMarkSize),
-                                  engine::Color::Hex(0x0b2238, 0.45f));
-    widgets::Picture(mark.GetNode(), "played", art::ui::icon_check, Place::Centre({0, 0}, {48, 48}));
+                                  Place::Centre({0, 0}, {kMarkSide, kMarkSide}), tint);
+    widgets::Picture(mark.GetNode(), "played", art::ui::icon_check, Place::Fill({8, 8, 8, 8}));
     marks.push_back(&mark.GetNode());
   }
   return marks;
@@ -134,12 +142,12 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
           AddBox(kit, bracket, "box_" + std::to_string(column) + "_" + std::to_string(box), at));
     }
   }
-  widgets::Text(kit, bracket, "you_caption", "tournament_your_matches", Place::At(kTop, {-250, -800}, {440, 50}),
+  widgets::Text(kit, bracket, "you_caption", "tournament_your_matches", Place::At(kTop, {-250, -775}, {440, 50}),
                 {.type = widgets::Type::Caption});
-  auto playerMarks = AddMarks(bracket, "player_matches", Place::At(kTop, {-250, -860}, {440, 70}));
+  auto playerMarks = AddMarks(bracket, "player_matches", Place::At(kTop, {-250, -815}, {440, 70}), kOnGround);
   widgets::Text(kit, bracket, "opponent_caption", "tournament_opponent_matches",
-                Place::At(kTop, {250, -800}, {440, 50}), {.type = widgets::Type::Caption});
-  auto opponentMarks = AddMarks(bracket, "opponent_matches", Place::At(kTop, {250, -860}, {440, 70}));
+                Place::At(kTop, {250, -775}, {440, 50}), {.type = widgets::Type::Caption});
+  auto opponentMarks = AddMarks(bracket, "opponent_matches", Place::At(kTop, {250, -815}, {440, 70}), kOnGround);
   auto finalRewards = widgets::MakeRoundButton(kit, bracket,
                                                {.name = "tournament_final_rewards",
                                                 .color = widgets::ButtonColor::Orange,
@@ -150,10 +158,15 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
                                   {.name = "tournament_play",
                                    .label = "tournament_play",
                                    .color = widgets::ButtonColor::Green,
-                                   .place = Place::At({0.5f, 0}, {0, 170}, {560, 160})});
-  auto& badgeDescription =
-      widgets::Literal(kit, content, "badge_description", "", Place::At({0.5f, 0}, {0, 50}, {940, 100}),
-                       {.type = widgets::Type::Caption, .color = palette::kGold, .wrap = true});
+                                   .place = Place::At({0.5f, 0}, {0, 170}, {560, 160}),
+                                   .icon = art::home::mode_draw});
+  // The previous tournament's cup beside what the player did in it.
+  auto& badge = widgets::Add(content, "badge", Place::At({0.5f, 0}, {0, 50}, {940, 100}));
+  auto& previousCup =
+      widgets::Picture(badge, "previous_cup", art::ui::trophy, Place::At({0, 0.5f}, {45, 0}, {90, 100}));
+  previousCup.preserveAspect = true;
+  auto& badgeDescription = widgets::Literal(kit, badge, "badge_description", "", Place::Fill({100, 0, 0, 0}),
+                                            {.type = widgets::Type::Caption, .color = palette::kGold, .wrap = true});
   auto back = widgets::MakeRoundButton(kit, content,
                                        {.name = "continue",
                                         .color = widgets::ButtonColor::Blue,
@@ -164,10 +177,26 @@ TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::No
                                             .color = widgets::ButtonColor::Purple,
                                             .place = Place::At({1, 1}, {-40, -40}, {120, 120}),
                                             .icon = art::ui::trophy});
-  return {root,           content,     title,      roundText,    timer,    cup,      status,  badgeDescription,
-          qualifications, points,      matchMarks, qualify,      costRoot, costText, bracket, columns,
-          opponentMarks,  playerMarks, play,       finalRewards, back,     trophies};
+  return {root,        content,        title,       roundText,  timer,        cup,      status,   badgeDescription,
+          previousCup, qualifications, points,      matchMarks, qualify,      costRoot, costText, bracket,
+          columns,     opponentMarks,  playerMarks, play,       finalRewards, back,     trophies};
 }
+
+const engine::SpriteFrame* MainScreenTrophy(const TournamentsSystem& tournaments,
+                                            const TournamentsTrophiesData& trophies, bool previousTournamentTrophy) {
+  if (previousTournamentTrophy) {
+    if (const auto previous = tournaments.GetPreviousTournamentName()) return trophies.GetTrophy(previous);
+  }
+  return trophies.GetTrophy(tournaments.CurrentTournamentName());
+}
+
+namespace {
+// A cup's picture, or nothing at all where the name has none.
+void ShowCup(engine::Image& image, const engine::SpriteFrame* cup) {
+  image.color = cup ? engine::Color::White() : engine::Color::Clear();
+  if (cup) image.sprite = *cup;
+}
+}  // namespace
 
 UI_TournamentScreen::UI_TournamentScreen(TournamentScreenServices services, TournamentScreenLayout layout)
     : UIBehaviour(services.ui, {&services.screenState}, foundation::FadeTransition(0.25f)),
@@ -206,6 +235,23 @@ void UI_TournamentScreen::DeactivateContent() {
   changed_ = {};
   ticking_.Cancel();
   rewardsOpening_.Cancel();
+  trophyBack_.Cancel();
+}
+
+// Back from the cabinet to a tournament that is over or not yet open, there is nothing to do here:
+// the player goes on home.
+void UI_TournamentScreen::UISystem_OnStateWillTransition(foundation::UIStateBase* oldState,
+                                                         foundation::UIStateBase& newState) {
+  UIBehaviour::UISystem_OnStateWillTransition(oldState, newState);
+  if (!IsOpen() || !services_.trophiesState || oldState != services_.trophiesState ||
+      &newState == services_.trophiesState) {
+    return;
+  }
+  trophyBack_ = engine::Routines::Current().After(GetNode(), kTrophyBackDelay, [this] {
+    const auto state = services_.tournaments.TournamentState();
+    const bool nothingToDo = state == TournamentState::Cooldown || state == TournamentState::Locked;
+    if (services_.ui.CurrentState() == &services_.screenState && nothingToDo) services_.homeState.Activate();
+  });
 }
 
 void UI_TournamentScreen::OpenRewardsWhenWaiting() {
@@ -267,11 +313,11 @@ void UI_TournamentScreen::UpdateHeader() {
   } else {
     localizer.Localize(key, layout_.status, config.targetScore[0]);
   }
-  const auto* cup = services_.trophies.GetTrophy(name);
-  layout_.cup.color = cup ? engine::Color::White() : engine::Color::Clear();
-  if (cup) layout_.cup.sprite = *cup;
+  ShowCup(layout_.cup, MainScreenTrophy(tournaments, services_.trophies, false));
   const auto previous = tournaments.GetPreviousTournamentName();
+  layout_.badgeDescription.GetNode().Parent()->SetActive(previous.has_value());
   layout_.badgeDescription.GetNode().SetActive(previous.has_value());
+  ShowCup(layout_.previousCup, MainScreenTrophy(tournaments, services_.trophies, true));
   // The text renderer orders right-to-left text itself; the description is shown as it is written.
   if (previous)
     localizer.Localize("tournament_badge_context", layout_.badgeDescription,
@@ -293,12 +339,18 @@ void UI_TournamentScreen::UpdateTimer() {
 }
 
 void UI_TournamentScreen::UpdateMarks(const std::vector<engine::Node*>& marks, int slots, int played) {
+  if (slots > static_cast<int>(marks.size())) {
+    engine::log::Warning("Tournaments", "A round of {} matches shows {} marks", slots, marks.size());
+  }
+  // The row of the round's matches stands centred, closer and smaller when many share the row.
+  const float width = marks.empty() ? 0 : marks.front()->Parent()->Size().x;
+  const float step = std::min(kMarkStep, width / static_cast<float>(std::max(slots, 1)));
+  const float side = std::min(kMarkSide, step * 0.85f);
   for (int slot = 0; slot < static_cast<int>(marks.size()); ++slot) {
     auto& mark = *marks[static_cast<size_t>(slot)];
     mark.SetActive(slot < slots);
-    // The row of the round's matches stands centred.
-    widgets::Put(mark, Place::Centre({(static_cast<float>(slot) - (static_cast<float>(slots) - 1) / 2) * kMarkStep, 0},
-                                     kMarkSize));
+    widgets::Put(mark, Place::Centre({(static_cast<float>(slot) - (static_cast<float>(slots) - 1) / 2) * step, 0},
+                                     {side, side}));
     mark.Child(0).SetActive(slot < played);
   }
 }
@@ -346,19 +398,32 @@ void UI_TournamentScreen::UpdateBracket() {
                                                                        : "");
       int score = tournaments.ScoreOf(slot, round).score;
       if (player) {
+        // The points of a round decided, or of the round being played; the service keeps one entry
+        // for each round decided.
         const auto past = static_cast<size_t>(round - 1);
-        score = round == data.round && past >= data.playerScores.size() ? data.score : data.playerScores.at(past);
+        score = past < data.playerScores.size() ? data.playerScores[past] : data.score;
       }
       view.score.SetPlainText(std::to_string(score));
       const bool out = decided && !next.empty() && std::ranges::find(next, slot) == next.end();
       view.body.color = player ? kPathColor : out ? kOutColor : engine::Color::White();
-      view.name.SetColor(player && alignment.white ? palette::kWhite : palette::kInk);
+      const bool white = player && alignment.white;
+      view.name.SetColor(white ? palette::kWhite : palette::kInk);
+      view.score.SetColor(white ? palette::kWhite : palette::kInk);
+      widgets::Put(view.name.GetNode(), Place::Fill({player ? alignment.left : kOtherLeft, 6, 100, 6}));
     }
   }
   const auto config = tournaments.TournamentConfig();
   const int matches = config.matchesPerRound[static_cast<size_t>(std::clamp(data.round, 0, kFinal))];
   UpdateMarks(layout_.playerMarks, matches, data.matchesPlayed);
   UpdateMarks(layout_.opponentMarks, matches, data.opponentData.matchesPlayed);
+}
+
+void UI_TournamentsPlayButtonSwitcher::Activated() {
+  UIBehaviour_Component::Activated();
+  if (parts_.buttons.empty()) return;
+  const int index = parts_.mode.Value();
+  const bool known = index >= 0 && index < static_cast<int>(parts_.buttons.size());
+  parts_.img.sprite = parts_.buttons[known ? static_cast<size_t>(index) : 0];
 }
 
 UI_TournamentScreen& BuildTournamentScreen(widgets::Kit& kit, engine::Node& canvas, TournamentScreenServices services) {

@@ -38,6 +38,8 @@ struct TournamentScreenServices {
   foundation::UIStateBase& noConnectionState;
   // Opens the trophies cabinet on the tournaments' trophies.
   std::function<void()> openTrophies;
+  // The cabinet's state: closed over a tournament that has nothing to play, the screen goes home.
+  const foundation::UIStateBase* trophiesState = nullptr;
   const foundation::Localizer& localizer;
   foundation::TimeTexts* timeTexts = nullptr;
   foundation::AudioController& audio;
@@ -63,6 +65,7 @@ struct TournamentScreenLayout {
   engine::Image& cup;
   engine::Label& status;
   engine::Label& badgeDescription;
+  engine::Image& previousCup;
   // The qualifications.
   engine::Node& qualifications;
   engine::Label& points;
@@ -83,15 +86,23 @@ struct TournamentScreenLayout {
 
 TournamentScreenLayout BuildTournamentScreenLayout(widgets::Kit& kit, engine::Node& canvas);
 
+// The cup a screen's icon shows: the previous tournament's when asked for and there is one,
+// otherwise the current tournament's; none when the name has no picture.
+const engine::SpriteFrame* MainScreenTrophy(const TournamentsSystem& tournaments,
+                                            const TournamentsTrophiesData& trophies, bool previousTournamentTrophy);
+
 class UI_TournamentScreen : public foundation::UIBehaviour {
  public:
   // Long enough for the screen's opening before the rewards popup comes over it.
   static constexpr double kRewardsDelay = 0.6;
+  // From the cabinet's close to the way home.
+  static constexpr double kTrophyBackDelay = 0.25;
 
   UI_TournamentScreen(TournamentScreenServices services, TournamentScreenLayout layout);
 
   void ActivateContent() override;
   void DeactivateContent() override;
+  void UISystem_OnStateWillTransition(foundation::UIStateBase* oldState, foundation::UIStateBase& newState) override;
   void UpdateView();
   const TournamentScreenLayout& Layout() const { return layout_; }
 
@@ -109,6 +120,24 @@ class UI_TournamentScreen : public foundation::UIBehaviour {
   engine::Subscription changed_;
   engine::RoutineHandle ticking_;
   engine::RoutineHandle rewardsOpening_;
+  engine::RoutineHandle trophyBack_;
+};
+
+// The play button's picture of the mode a tournament match is played in, chosen by the remote
+// mode index as the screen opens; an index out of range shows the first mode, which is played.
+class UI_TournamentsPlayButtonSwitcher : public foundation::UIBehaviour_Component {
+ public:
+  struct Parts {
+    const foundation::IntVariable& mode;
+    std::vector<engine::SpriteFrame> buttons;  // one for each mode, in the modes' order
+    engine::Image& img;
+  };
+
+  explicit UI_TournamentsPlayButtonSwitcher(Parts parts) : parts_(std::move(parts)) {}
+  void Activated() override;
+
+ private:
+  Parts parts_;
 };
 
 UI_TournamentScreen& BuildTournamentScreen(widgets::Kit& kit, engine::Node& canvas, TournamentScreenServices services);

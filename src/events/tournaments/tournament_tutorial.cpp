@@ -136,6 +136,12 @@ engine::Task<> UI_TournamentTutorialTournamentScreen::StartTutorialQualified(
   while (self->parts_.rewardScreenShown && self->parts_.rewardScreenShown()) {
     co_await engine::Delay(kRewardScreenPoll, token);
   }
+  // The screen may have closed while the popup was up; the stage then never starts, its flag
+  // already saved.
+  if (!self->IsActive()) {
+    self->running_ = false;
+    co_return;
+  }
   self->ShowHelper("tournament_tutorial_6", self->parts_.helperQualified);
   self->Highlight({}, [self] { self->ClickAnywhereQualifiedTutorial(); }, false, 0.0f);
   auto& fader = self->parts_.faderQualified;

@@ -24,10 +24,17 @@ rules::EMode DominoesTournamentsLogic::Mode() const {
   return dominoesMode_[static_cast<size_t>(index)];
 }
 
+void DominoesTournamentsLogic::StartGame() {
+  if (starting_) return;
+  starting_ = true;
+  SetCurrentModeDelayed(this).Detach();
+}
+
 engine::Task<> DominoesTournamentsLogic::SetCurrentModeDelayed(DominoesTournamentsLogic* logic) {
   // The mode is chosen before the wait, so an unplayable remote index is known before the match.
   const auto mode = logic->Mode();
   co_await engine::Delay(kStartDelay);
+  logic->starting_ = false;
   logic->setCurrentMode_(mode, true, false);
 }
 

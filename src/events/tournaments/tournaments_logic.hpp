@@ -39,7 +39,8 @@ class DominoesTournamentsLogic : public ITournamentsGameLogic {
         modeVar_(modeVar) {}
 
   void ShowInterstitial(const std::string& placement, std::function<void()> onInterstitialClosed) override;
-  void StartGame() override { SetCurrentModeDelayed(this).Detach(); }
+  // One start at a time: a second tap before the match has begun starts nothing.
+  void StartGame() override;
   void ContinueAfterMatchCompleted() override {}
   // The mode the remote index names; an index out of range is logged and the first mode played.
   rules::EMode Mode() const;
@@ -51,6 +52,7 @@ class DominoesTournamentsLogic : public ITournamentsGameLogic {
   SetCurrentMode setCurrentMode_;
   std::array<rules::EMode, 3> dominoesMode_;
   const foundation::IntVariable& modeVar_;
+  bool starting_ = false;
 };
 
 class DominoesTournamentHelper : public match::TournamentMatches {

@@ -95,10 +95,31 @@ void TournamentsSystem::Save() {
 
 void TournamentsSystem::Update() {
   const int64_t now = Now();
-  bool changed = false;
+  bool changed = RepairStoredRecord();
   for (int step = 0; step < kMostSteps && Step(now); ++step) changed = true;
   changed = UpdateOpponent(now) || changed;
   if (changed) Save();
+}
+
+// A stored record out of step with itself (a round past the final, or fewer points kept than the
+// rounds decided) is brought back into range rather than read out of it.
+bool TournamentsSystem::RepairStoredRecord() {
+  const auto& data = Data();
+  bool repaired = false;
+  if (data.round < kQualificationRound || data.round > kFinal) {
+    engine::log::Warning("Tournaments", "The stored round {} is not one of the {} rounds; it is read as {}", data.round,
+                         kRoundCount, std::clamp(data.round, kQualificationRound, kFinal));
+    Edit().round = std::clamp(data.round, kQualificationRound, kFinal);
+    repaired = true;
+  }
+  const auto decided = static_cast<size_t>(std::max(data.round - 1, 0));
+  if (data.playerScores.size() < decided) {
+    engine::log::Warning("Tournaments", "The stored record keeps {} of the player's {} rounds; the rest count 0",
+                         data.playerScores.size(), decided);
+    Edit().playerScores.resize(decided, 0);
+    repaired = true;
+  }
+  return repaired;
 }
 
 bool TournamentsSystem::Step(int64_t now) {

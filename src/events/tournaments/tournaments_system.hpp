@@ -98,6 +98,7 @@ class TournamentsSystem {
  private:
   TournamentData& Edit() { return variables_.tournamentData.Edit(); }
   void Save();
+  bool RepairStoredRecord();
   bool Step(int64_t now);
   void StartTournament(int64_t at);
   void StartRound(int round, int64_t at);

@@ -15,11 +15,7 @@ void TournamentTrophyIcon::Paint(engine::Node& picture, engine::Label& rankText,
                                  won || !cup ? engine::Color::White() : LostTrophyTint());
   image.preserveAspect = true;
   if (!showDetailedIcon) return;
-  if (rank > 4) {
-    // The running and the upcoming tournament are named by their tournament.
-    localizer.Localize(name, rankText);
-    return;
-  }
+  // The running and the upcoming tournament have no place yet, and say so in the last rank's text.
   localizer.Localize(RankTextKey(rank), rankText);
   rankText.SetColor(RankColor(rank));
 }

@@ -8,6 +8,7 @@
 #include "events/tournaments/tournaments_entry.hpp"
 #include "events/tournaments/tournaments_logic.hpp"
 #include "profile/profile_fixture.hpp"
+#include "profile/ui/reward_items.hpp"
 
 namespace events {
 namespace {
@@ -109,6 +110,32 @@ TEST_F(TournamentRewardsTest, TheNextClaimFindsThePanelWholeAgain) {
   EXPECT_FLOAT_EQ(popup->Layout().rewardsPanel.LocalScale().y, 1);
   popup->CollectRewards(false);
   EXPECT_EQ(Coins(), before + 40);
+}
+
+// A semi-final claimed after its timer moves the tournament into the final at once; the doubled
+// amounts shown are still the semi-final's, which are what is credited.
+TEST_F(TournamentRewardsTest, TheDoubledCollectShowsTwiceTheRewardsJustClaimed) {
+  ASSERT_FALSE(system.RoundRewardClaimed().empty());
+  for (const int round : {kQuarterFinal, kSemiFinal}) {
+    clock.Advance(static_cast<double>(kHour));
+    system.Update();
+    ASSERT_EQ(system.CurrentRound(), round);
+    helper.StartTournamentMatch();
+    helper.CompleteTournamentMatch(5000);
+    ASSERT_EQ(system.TournamentState(), TournamentState::WonRound);
+    if (round == kQuarterFinal) ASSERT_FALSE(system.RoundRewardClaimed().empty());
+  }
+  clock.Advance(static_cast<double>(kHour));
+  system.Update();
+  const int before = Coins();
+  rewards.Activate();
+  Seconds(0.5);
+  popup->CollectRewards(true);
+  EXPECT_EQ(system.CurrentRound(), kFinal);
+  auto* coins = profile::FindRewardItem(popup->Layout().rewardsParent, "coins");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->Child(1).Get<engine::Label>()->VisibleText(), "+80");
+  EXPECT_EQ(Coins(), before + 80);
 }
 
 }  // namespace

@@ -332,8 +332,12 @@ TEST_F(TournamentsTest, ARemoteConfigurationThatCannotBePlayedFallsBackBeforeAny
   auto record = variables.tournaments.Value();
   record.config.matchesPerRound = {3, 2};
   record.config.targetScore = {300, -1, 200, 150};
-  record.config.roundRewards = {
-      {.item = "gems", .amount = 5}, {.item = "coins", .amount = 0}, {.item = "coins", .amount = 70}};
+  // Experience would be shown and claimed but never credited by the rewards' grant.
+  record.config.roundRewards = {{.item = "gems", .amount = 5},
+                                {.item = "coins", .amount = 0},
+                                {.item = "exp", .amount = 50},
+                                {.item = "coins", .amount = 70}};
+  record.config.rewards = {{.item = "exp", .amount = 500}, {.item = "hints", .amount = 3}};
   record.config.cooldown = -5;
   record.tournaments.clear();
   variables.tournaments.SetValue(record);
@@ -343,6 +347,8 @@ TEST_F(TournamentsTest, ARemoteConfigurationThatCannotBePlayedFallsBackBeforeAny
   EXPECT_EQ(config.targetScore, builtIn.targetScore);
   ASSERT_EQ(config.roundRewards.size(), 1u);
   EXPECT_EQ(config.roundRewards[0].amount, 70);
+  ASSERT_EQ(config.rewards.size(), 1u);
+  EXPECT_EQ(config.rewards[0].item, "hints");
   EXPECT_EQ(config.cooldown, builtIn.cooldown);
   EXPECT_EQ(system.CurrentTournamentName(), DefaultTournamentNames()[0]);
 }
@@ -364,6 +370,69 @@ TEST_F(TournamentsTest, TheRemoteModeIndexOutOfRangePlaysTheFirstMode) {
     Frames(20);
   }
   EXPECT_EQ(started, (std::vector{rules::EMode::AllFives, rules::EMode::Draw, rules::EMode::Draw}));
+}
+
+// More matches in a round than the screen's marks show legibly is a configuration that is not played.
+TEST_F(TournamentsTest, ARoundOfMoreMatchesThanTheScreenShowsFallsBack) {
+  auto record = variables.tournaments.Value();
+  record.config.matchesPerRound = {kMostMatchesPerRound, 2, 2, 1};
+  variables.tournaments.SetValue(record);
+  EXPECT_EQ(system.TournamentConfig().matchesPerRound[0], kMostMatchesPerRound);
+  record.config.matchesPerRound = {kMostMatchesPerRound + 1, 2, 2, 1};
+  variables.tournaments.SetValue(record);
+  EXPECT_EQ(system.TournamentConfig().matchesPerRound, DefaultTournamentConfig().matchesPerRound);
+}
+
+// A second tap on play before the match has begun would start the match twice.
+TEST_F(TournamentsTest, OnlyOneMatchStartsFromTapsCloserThanTheStartsDelay) {
+  foundation::IntVariable modeVar{registry, Key("mode_index"), 1};
+  int started = 0;
+  DominoesTournamentsLogic logic{nullptr,
+                                 [&](rules::EMode, bool, bool) { ++started; },
+                                 {rules::EMode::Draw, rules::EMode::Block, rules::EMode::AllFives},
+                                 modeVar};
+  logic.StartGame();
+  Frames(2);
+  logic.StartGame();
+  Frames(20);
+  EXPECT_EQ(started, 1);
+  // Once that match has begun, the next tap starts the next one.
+  logic.StartGame();
+  Frames(20);
+  EXPECT_EQ(started, 2);
+}
+
+// A stored record out of step with itself is brought back into range, never read past its arrays.
+TEST_F(TournamentsTest, AStoredRecordOutOfRangeIsReadWithinIt) {
+  struct Case {
+    TournamentState state;
+    int round;
+    std::vector<int> playerScores;
+    int repairedRound;
+    size_t keptScores;
+  };
+  const Case cases[] = {
+      {TournamentState::InRound, 7, {}, kFinal, 2},
+      {TournamentState::InQualifications, -3, {}, kQualificationRound, 0},
+      {TournamentState::WonRound, kFinal, {120}, kFinal, 2},
+      {TournamentState::InRound, kSemiFinal, {90}, kSemiFinal, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.round);
+    TournamentData data;
+    data.tournamentState = c.state;
+    data.round = c.round;
+    data.playerScores = c.playerScores;
+    data.roundEnd = system.Now() + kHour;
+    data.tournamentPlayers.resize(kBracketPlayers);
+    variables.tournamentData.SetValue(data);
+    system.Update();
+    EXPECT_EQ(system.CurrentRound(), c.repairedRound);
+    EXPECT_EQ(system.Data().playerScores.size(), c.keptScores);
+    if (!c.playerScores.empty()) EXPECT_EQ(system.Data().playerScores[0], c.playerScores[0]);
+    system.CanPlay();
+    PlayMatch(10);
+  }
 }
 
 TEST(TournamentTexts, RoundTextTitleAndPlayerAlignment) {
