@@ -1,13 +1,17 @@
 #include "app/races.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ads.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/task/frame_loop.hpp"
 #include "events/races/cups.hpp"
+#include "events/races/race_entry.hpp"
 #include "events/races/race_popup.hpp"
 #include "events/races/race_screen.hpp"
 #include "widgets/art.hpp"
@@ -18,13 +22,16 @@ namespace app {
 namespace {
 constexpr const char* kSource = "game";
 constexpr const char* kTicketSource = "start_epic_race";
-constexpr const char* kPlacement = "start_epic_race";
 // The race screen under the shell's popups; its popup over them, under the level-up popup and the
 // top bar that its rewards fly to.
 constexpr int kScreenOrder = 12;
 constexpr int kPopupOrder = 33;
 // The clock moves the race on twice a second: its countdowns show whole seconds.
 constexpr float kTickSeconds = 0.5f;
+// The popup's claim, and how far it goes down while the doubled claim stands in its place.
+constexpr float kClaimBottom = 40;
+constexpr float kClaimUnderDoubled = 160;
+constexpr auto kPopupPoll = std::chrono::milliseconds(100);
 
 // Moves the race on with the wall clock while the app runs.
 class RaceTicker : public engine::Component {
@@ -44,14 +51,20 @@ class RaceTicker : public engine::Component {
   float sinceTick_ = kTickSeconds;
 };
 
+// The names the race draws its four opponents from; too few, or none readable, and the built-in
+// ones stand in, with a log line.
 std::vector<std::string> OpponentNames() {
+  const std::vector<std::string> builtIn{"Amara", "Chidi", "Kwame", "Zanele"};
   std::ifstream file(engine::AssetFolder() + "data/opponents.json");
   try {
-    return nlohmann::json::parse(file).at("names").get<std::vector<std::string>>();
+    auto names = nlohmann::json::parse(file).at("names").get<std::vector<std::string>>();
+    std::erase_if(names, [](const std::string& name) { return name.empty(); });
+    if (names.size() >= builtIn.size()) return names;
+    engine::log::Error("EpicRace", "The opponents' names hold {} names; the built-in ones are used", names.size());
   } catch (const std::exception& error) {
     engine::log::Error("EpicRace", "The opponents' names are unreadable: {}", error.what());
-    return {"Amara", "Chidi", "Kwame", "Zanele"};
   }
+  return builtIn;
 }
 
 // Four different names and portraits, drawn from the race's seed.
@@ -139,6 +152,13 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
                                         .localizer = services.Localizer(),
                                         .zentrove = services.zentrove});
   popup_->GetNode().SetSortingOrder(kPopupOrder);
+  const auto& layout = popup_->Layout();
+  AddDoubleCollect(services.GetAds(), {.panel = layout.rewardsPanel,
+                                       .doubled = layout.doubled.node,
+                                       .collect = layout.claim.node,
+                                       .bottom = kClaimBottom,
+                                       .collectDoubled = [popup = popup_] { popup->CollectRewards(true); },
+                                       .under = kClaimUnderDoubled});
 }
 
 EpicRaces::~EpicRaces() = default;
@@ -176,33 +196,24 @@ void EpicRaces::Play() {
   if (!system_->IsUnlocked() || !(system_->InProgress() || system_->State() == events::EpicRaceState::Ended)) return;
   services.EpicRace().showIndicator.SetValue(false);
   const auto rules = PlayRules();
-  switch (events::DecidePlayPress(rules, int(system_->Data().players.size()), services.Reachability().hasInternet())) {
-    case events::PlayPress::NoInternet:
-      // Only a popup of the race's own gives way to the no-internet popup.
-      if (services.ui.CurrentState() == &services.states.epicRacePopup) services.ui.OnBack();
-      services.states.noConnection.Activate();
-      return;
-    case events::PlayPress::OpenShop:
-      services.states.shop.Activate();
-      return;
-    case events::PlayPress::SpendTickets:
-      if (services.Profile().GetInventory().RaceTickets().TrySpend(rules.Cost(), std::string(kTicketSource))) {
-        OpenRace();
-      }
-      return;
-    case events::PlayPress::WatchAd: {
-      auto& rewarded = services.GetAds().rewarded;
-      // The entry ad pays nothing the timers wait for: they run again as soon as it has paid.
-      rewarded.ShowRewardAd(kPlacement, [this, &rewarded] {
-        rewarded.ResumeTimers();
-        OpenRace();
-      });
-      return;
-    }
-    case events::PlayPress::Open:
-      OpenRace();
-      return;
-  }
+  const auto press =
+      events::DecidePlayPress(rules, int(system_->Data().players.size()), services.Reachability().hasInternet());
+  events::CarryOutPlayPress(press, rules.Cost(),
+                            {.rewarded = services.GetAds().rewarded,
+                             .spendTickets =
+                                 [&services](int cost) {
+                                   return services.Profile().GetInventory().RaceTickets().TrySpend(
+                                       cost, std::string(kTicketSource));
+                                 },
+                             .open = [this] { OpenRace(); },
+                             .openShop = [&services] { services.states.shop.Activate(); },
+                             .noInternet =
+                                 [&services] {
+                                   // Only a popup of the race's own gives way to the no-internet popup.
+                                   if (services.ui.CurrentState() == &services.states.epicRacePopup)
+                                     services.ui.OnBack();
+                                   services.states.noConnection.Activate();
+                                 }});
 }
 
 void EpicRaces::OpenRace() {
@@ -214,14 +225,35 @@ void EpicRaces::OpenRace() {
 
 void EpicRaces::ShowOwedPopup() {
   auto* current = services_.ui.CurrentState();
-  const auto owed = system_->NextPopup();
-  if (!owed || !screen_->TokensSettled()) return;
+  if (!system_->NextPopup() || !screen_->TokensSettled()) return;
   // Laps are shown on the race screen, after the token's run; a race's end also greets the player
-  // on home.
-  const bool ending = owed->state != events::EpicRacePopupState::LapRewards;
-  const bool here = current == &services_.states.epicRace || (ending && current == &services_.states.home);
-  if (!here) return;
+  // on home, once home's own popups have had their turn.
+  const bool onHome = current == &services_.states.home && home_ && !home_->IsBusy() && MayGreetOnHome();
+  if (current != &services_.states.epicRace && !onHome) return;
   services_.states.epicRacePopup.Activate();
+}
+
+// A race's end, owed, may open on home once the race has been introduced there, while it is on.
+bool EpicRaces::MayGreetOnHome() const {
+  const auto owed = system_->NextPopup();
+  return owed && owed->state != events::EpicRacePopupState::LapRewards && system_->IsActive() &&
+         services_.EpicRace().mainTutorial.Value();
+}
+
+// In home's order of popups: the race's end opens over home and the later checks wait for it.
+engine::Task<bool> EpicRaces::GreetOnHome(EpicRaces* self, engine::CancellationToken token) {
+  auto& services = self->services_;
+  if (!self->MayGreetOnHome() || !self->screen_->TokensSettled() ||
+      services.ui.CurrentState() != &services.states.home) {
+    co_return true;
+  }
+  services.states.epicRacePopup.Activate();
+  const auto open = [&services] {
+    const auto& history = services.ui.History();
+    return std::ranges::find(history, &services.states.epicRacePopup) != history.end();
+  };
+  while (open()) co_await engine::Delay(kPopupPoll, token);
+  co_return true;
 }
 
 void EpicRaces::AddToHub(EventsHubParts& hub) {
@@ -237,6 +269,8 @@ void EpicRaces::AddToHub(EventsHubParts& hub) {
                                     .rules = [this] { return PlayRules(); },
                                     .press = [this] { Play(); }});
   AddTutorials(hub, tile);
+  home_ = &hub.Home();
+  home_->awaitableTriggers.triggers.push_back([this] { return GreetOnHome(this, popup_->LifetimeToken()); });
   hub.Cabinet().painters.epicRaces = [this](engine::Node& picture, engine::Label& name,
                                             const events::TrophyData& trophy) { PaintCup(picture, name, trophy); };
 }
@@ -269,11 +303,9 @@ void EpicRaces::AddTutorials(EventsHubParts& hub, events::EventTile& tile) {
       .ui = services.ui,
       .mainState = services.states.home,
       .shouldShow =
-          [this, opened, &variables, &services] {
-            // It tells of a new race: one running that the player has not entered yet.
+          [opened, &variables, &services] {
             return opened() && variables.mainTutorial.Value() && !variables.lastStepTutorial.Value() &&
-                   services.Reachability().hasInternet() && system_->InProgress() &&
-                   !system_->Data().epicRaceScreenOpened;
+                   services.Reachability().hasInternet();
           },
       .show =
           [&prompt, &variables, &helperAt, target] {

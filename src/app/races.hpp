@@ -42,7 +42,8 @@ class EpicRaces {
   // The play button's press: free, with tickets or with an ad, then the race screen.
   void Play();
   events::PlayButtonRules PlayRules() const;
-  // Opens the race popup when the race owes one and the race screen or home is up.
+  // Opens the race popup when the race owes one and the race screen is up, or, for a race's end,
+  // home is up and done with its own popups.
   void ShowOwedPopup();
 
  private:
@@ -51,6 +52,8 @@ class EpicRaces {
   void AddTutorials(EventsHubParts& hub, events::EventTile& tile);
   void PaintCup(engine::Node& picture, engine::Label& name, const events::TrophyData& trophy);
   void BuildTicker(engine::Node& canvas);
+  bool MayGreetOnHome() const;
+  static engine::Task<bool> GreetOnHome(EpicRaces* self, engine::CancellationToken token);
 
   widgets::Kit& kit_;
   Services& services_;
@@ -59,6 +62,7 @@ class EpicRaces {
   std::unique_ptr<RaceSummary> summary_;
   events::UI_EpicRaceScreen* screen_ = nullptr;
   events::UI_EpicRacePopup* popup_ = nullptr;
+  shell::UI_DominoesHomeScreen* home_ = nullptr;
   engine::Subscriptions subscriptions_;
 };
 

@@ -217,6 +217,74 @@ TEST_F(EpicRacesTest, ARaceEndsAtItsDeadlineWithItsPrizeTrophyAndThemeItem) {
   EXPECT_FALSE(Race().Data().epicRaceScreenOpened);
 }
 
+TEST_F(EpicRacesTest, ARaceCountsAsPlayedOnceEnteredAndNotWhenLeftToRun) {
+  Race().Update();
+  Pass(80 * kHour);
+  EXPECT_TRUE(Race().ClaimPopup());
+  EXPECT_EQ(run->variables.racesPlayed.Value(), 0) << "a race never entered leaves the first entry free";
+  Pass(12 * kHour);
+  ASSERT_TRUE(Race().InProgress());
+  Enter();
+  Enter();
+  EXPECT_EQ(run->variables.racesPlayed.Value(), 1);
+  Restart();
+  Enter();
+  EXPECT_EQ(run->variables.racesPlayed.Value(), 1);
+}
+
+TEST_F(EpicRacesTest, APopupsMilestoneIsTakenOnceAcrossARestart) {
+  Race().Update();
+  Enter();
+  Race().IncrementPlayerScore(0, 10, "game", false);
+  EXPECT_TRUE(Race().TakePopupMilestone());
+  Restart();
+  EXPECT_FALSE(Race().TakePopupMilestone());
+  Race().ClaimPopup();
+  EXPECT_FALSE(Race().TakePopupMilestone()) << "no popup owed";
+}
+
+TEST(PlayableConfigurationTest, ValuesOutOfRangeTakeTheBuiltInOnes) {
+  const EpicRaceConfiguration builtIn;
+  struct Case {
+    const char* what;
+    EpicRaceConfiguration remote;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"as sent", {.duration = 48, .cooldown = 0, .nodes = 12, .opponentsPace = 2, .nodesPaceChange = 1}, true},
+      {"no nodes", {.nodes = 0}, false},
+      {"nodes below zero", {.nodes = -3}, false},
+      {"nodes past any track", {.nodes = 5000}, false},
+      {"a race of no time", {.duration = 0}, false},
+      {"a race of years", {.duration = 1e12}, false},
+      {"a rest below zero", {.cooldown = -1}, false},
+      {"a rest of years", {.cooldown = 1e15}, false},
+      {"a runaway pace", {.opponentsPace = 1e9}, false},
+      {"a pace change past the pace", {.nodesPaceChange = 40}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto config = PlayableConfiguration(c.remote);
+    if (c.kept) {
+      EXPECT_EQ(config.duration, c.remote.duration);
+      EXPECT_EQ(config.cooldown, c.remote.cooldown);
+      EXPECT_EQ(config.nodes, c.remote.nodes);
+      EXPECT_EQ(config.opponentsPace, c.remote.opponentsPace);
+      EXPECT_EQ(config.nodesPaceChange, c.remote.nodesPaceChange);
+      continue;
+    }
+    EXPECT_GT(config.nodes, 0);
+    EXPECT_LE(config.nodes, 100);
+    EXPECT_GT(config.duration, 0);
+    EXPECT_LE(config.duration, 30 * 24);
+    EXPECT_GE(config.cooldown, 0);
+    EXPECT_LE(config.cooldown, 30 * 24);
+    EXPECT_LE(config.opponentsPace, 1000);
+    EXPECT_LE(config.nodesPaceChange, 1);
+    EXPECT_EQ(config.track, builtIn.track) << "the other values stand";
+  }
+}
+
 TEST_F(EpicRacesTest, ARaceNotEnteredOrNotMovedEndsWithoutAPrize) {
   Race().Update();
   Race().IncrementPlayerScore(0, 0, "game", false);

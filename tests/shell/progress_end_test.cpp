@@ -53,6 +53,17 @@ TEST_F(GameManagerTest, ANormalWinPlaysTheAnimationCountsTheLevelAndFeedsTheRace
   EXPECT_EQ(ui.CurrentState(), &home);
 }
 
+TEST_F(GameManagerTest, AWinFollowedByTheNextMatchFeedsOnlyTheRace) {
+  manager->FireNormalLevel();
+  manager->WinTowardsNextMatch();
+  EXPECT_EQ(races, 1);
+  EXPECT_EQ(levels.Value(), 4);
+  EXPECT_TRUE(blocker.IsEmpty()) << "no win animation on the way to the next match";
+  manager->FireJigsawLevel({.stateToReturnAfterWon = &jigsawWon, .stateToReturnAfterQuit = &jigsawQuit});
+  manager->WinTowardsNextMatch();
+  EXPECT_EQ(races, 1) << "an event's level feeds no race";
+}
+
 TEST_F(GameManagerTest, AJigsawLevelReturnsToItsOwnStatesOnce) {
   manager->FireJigsawLevel({.stateToReturnAfterWon = &jigsawWon, .stateToReturnAfterQuit = &jigsawQuit});
   manager->Win();

@@ -238,7 +238,12 @@ void GameScreen::BuildSummary(engine::Node& canvas) {
           .mainState = &services_.states.home,
           .features = std::move(features),
           .actions = {.nextRound = [this] { parts_->events.newRoundEvent.Invoke(); },
-                      .nextMatch = [this] { services_.nextMatchEvent.Invoke(); },
+                      // A won match counts for the race whichever way the player leaves its summary.
+                      .nextMatch =
+                          [this] {
+                            if (parts_->summary->IsCurrentGameWon()) progress_.Manager().WinTowardsNextMatch();
+                            services_.nextMatchEvent.Invoke();
+                          },
                       .towardsHome =
                           [this](bool won) {
                             if (won) {

@@ -27,8 +27,10 @@ struct EpicRacePopupData {
   EpicRacePopupState state = EpicRacePopupState::LapRewards;
   int lap = 0;   // the completed lap, from 1
   int rank = 0;  // zero-based place
+  // Its partner milestone went out when it first opened; a popup shown again sends none.
+  bool milestoneSent = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EpicRacePopupData, state, lap, rank)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EpicRacePopupData, state, lap, rank, milestoneSent)
 
 inline constexpr int kRacePlayers = 5;
 
@@ -90,6 +92,10 @@ struct EpicRaceConfiguration {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EpicRaceConfiguration, duration, cooldown, nodes, opponentsPace,
                                                 nodesPaceChange, track, lapRewards, finalRewards,
                                                 sendZentroveMilestones)
+
+// The configuration as a race can run it: a remote value out of range takes the built-in one, with
+// a log line.
+EpicRaceConfiguration PlayableConfiguration(const EpicRaceConfiguration& remote);
 
 // A score's lap and its node on the lap; a lap of no nodes leaves both at 0.
 inline int LapOf(int score, int nodesPerLap) { return nodesPerLap > 0 ? score / nodesPerLap : 0; }

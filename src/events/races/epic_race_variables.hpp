@@ -19,7 +19,7 @@ struct EpicRaceVariables {
   foundation::IntVariable_Configurable unlockLevel;
   foundation::IntVariable_Configurable ticketsCost;
   foundation::BoolVariable_Configurable adRequired;
-  // Races finished, which makes the first race free and picks the cups.
+  // Races the player has entered: while there is none, the first entry is free.
   foundation::IntVariable racesPlayed;
   // The home tutorials' two steps, the race screen's own, and the news badge of the hub tile.
   foundation::BoolVariable mainTutorial;

@@ -23,7 +23,46 @@ double Draw(uint32_t seed, int opponent, int hour) {
 }
 
 int64_t Hours(double hours) { return int64_t(std::llround(hours * kHour)); }
+
+// A month at most: longer would run the opponents' pace over ever more hours, and overflow the
+// clock's seconds well before that.
+constexpr double kLongestHours = 30 * 24;
+constexpr int kMostNodes = 100;
+constexpr double kFastestPace = 1000;
 }  // namespace
+
+EpicRaceConfiguration PlayableConfiguration(const EpicRaceConfiguration& remote) {
+  const EpicRaceConfiguration builtIn;
+  EpicRaceConfiguration config = remote;
+  // Written so that a value that is not a number fails the test too.
+  if (!(remote.duration > 0 && remote.duration <= kLongestHours)) {
+    engine::log::Warning("EpicRace", "The remote duration {} is out of range; the built-in one is used",
+                         remote.duration);
+    config.duration = builtIn.duration;
+  }
+  if (!(remote.cooldown >= 0 && remote.cooldown <= kLongestHours)) {
+    engine::log::Warning("EpicRace", "The remote cooldown {} is out of range; the built-in one is used",
+                         remote.cooldown);
+    config.cooldown = builtIn.cooldown;
+  }
+  if (remote.nodes <= 0 || remote.nodes > kMostNodes) {
+    engine::log::Warning("EpicRace", "The remote nodes per lap {} are out of range; the built-in count is used",
+                         remote.nodes);
+    config.nodes = builtIn.nodes;
+  }
+  // Faster than this, a month of it would no longer fit in a score.
+  if (!(remote.opponentsPace <= kFastestPace)) {
+    engine::log::Warning("EpicRace", "The remote opponents' pace {} is out of range; the built-in one is used",
+                         remote.opponentsPace);
+    config.opponentsPace = builtIn.opponentsPace;
+  }
+  if (!(remote.nodesPaceChange >= 0 && remote.nodesPaceChange <= 1)) {
+    engine::log::Warning("EpicRace", "The remote pace change {} is out of range; the built-in one is used",
+                         remote.nodesPaceChange);
+    config.nodesPaceChange = builtIn.nodesPaceChange;
+  }
+  return config;
+}
 
 int OpponentScore(uint32_t seed, int opponent, double elapsedSeconds, double pace, double paceChange) {
   if (elapsedSeconds <= 0 || pace <= 0) return 0;
@@ -137,7 +176,6 @@ void EpicRacesSystem::EndRace() {
   const bool placed = data.epicRaceScreenOpened && !data.playersScores.empty() && data.playersScores[0] > 0;
   data.epicRaceState = EpicRaceState::Ended;
   data.pendingPopups.push_back({placed ? EpicRacePopupState::Win : EpicRacePopupState::RaceEnded, Lap(0), rank});
-  variables_.racesPlayed.SetValue(variables_.racesPlayed.Value() + 1);
   if (placed) {
     trophies_.AddTrophy(
         {.trophy = kTrophy,
@@ -194,8 +232,20 @@ bool EpicRacesSystem::ShouldIncrementScore() const {
          clock_.UnixSeconds() < data.endTime;
 }
 
+const EpicRaceConfiguration& EpicRacesSystem::Configuration() const {
+  const auto& text = variables_.configuration.CurrentText();
+  if (checkedText_.empty() || text != checkedText_) {
+    checked_ = PlayableConfiguration(variables_.configuration.Value());
+    checkedText_ = text;
+  }
+  return checked_;
+}
+
 void EpicRacesSystem::MarkScreenOpened() {
-  variables_.data.Edit().epicRaceScreenOpened = true;
+  auto& data = variables_.data.Edit();
+  // A race counts as played once the player enters it, whether or not it is won.
+  if (!data.epicRaceScreenOpened) variables_.racesPlayed.SetValue(variables_.racesPlayed.Value() + 1);
+  data.epicRaceScreenOpened = true;
   Save();
   onStateChanged.Invoke();
 }
@@ -235,6 +285,14 @@ std::optional<ItemEntryArray> EpicRacesSystem::ClaimPopup() {
   Save();
   if (rests) onStateChanged.Invoke();
   return PopupRewards(popup);
+}
+
+bool EpicRacesSystem::TakePopupMilestone() {
+  auto& popups = variables_.data.Edit().pendingPopups;
+  if (popups.empty() || popups.front().milestoneSent) return false;
+  popups.front().milestoneSent = true;
+  Save();
+  return true;
 }
 
 std::vector<TrophyData> EpicRacesSystem::ManagedTrophies() const {

@@ -52,7 +52,8 @@ class EpicRacesSystem {
   void Update();
 
   const EpicRaceData& Data() const { return variables_.data.Value(); }
-  const EpicRaceConfiguration& Configuration() const { return variables_.configuration.Value(); }
+  // The remote configuration with its values out of range replaced, each logged once.
+  const EpicRaceConfiguration& Configuration() const;
   EpicRaceState State() const { return Data().epicRaceState; }
   bool InProgress() const { return State() == EpicRaceState::InProgress; }
   bool IsActive() const { return variables_.active.Value(); }
@@ -71,7 +72,8 @@ class EpicRacesSystem {
   void IncrementPlayerScore(int playerIndex, int value, const std::string& source, bool setLastDisplayedValue);
   // Whether a won match moves the player: the race runs and the player has entered it.
   bool ShouldIncrementScore() const;
-  // The player has opened the race screen of this race: later entries are free.
+  // The player has opened the race screen of this race, and so entered it: later entries are free,
+  // and it counts as a race played.
   void MarkScreenOpened();
   void SetLastDisplayedScore(int playerIndex, int score);
 
@@ -82,6 +84,10 @@ class EpicRacesSystem {
   // Takes the first popup off the queue and hands back what it pays, once: a second claim of the
   // same popup finds the next one or nothing. A finished race rests once its last popup is taken.
   std::optional<ItemEntryArray> ClaimPopup();
+
+  // Whether the first popup's partner milestone is still to go; it is marked as gone, so a popup
+  // shown again (after a restart) sends nothing.
+  bool TakePopupMilestone();
 
   // The running race and the next one, as the trophy cabinet shows them.
   std::vector<TrophyData> ManagedTrophies() const;
@@ -106,6 +112,8 @@ class EpicRacesSystem {
   std::function<std::vector<PlayerInfo>(uint32_t)> opponents_;
   std::function<uint32_t()> newSeed_;
   std::vector<std::pair<int, int>> sortedPlayers_;
+  mutable std::string checkedText_;
+  mutable EpicRaceConfiguration checked_;
 };
 
 // Whether a won match moves the player on: the race's own check, so a race the player has not

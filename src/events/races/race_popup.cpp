@@ -5,6 +5,7 @@
 #include "art/sprites.hpp"
 #include "engine/task/frame_loop.hpp"
 #include "engine/tween/node_tweens.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "events/common/reward_collect.hpp"
 #include "foundation/ui/ui_transition.hpp"
@@ -19,6 +20,7 @@ namespace palette = widgets::palette;
 constexpr glm::vec2 kTopMiddle{0.5f, 1};
 constexpr glm::vec2 kCardSize{900, 1000};
 constexpr float kClaimBottom = 40;
+constexpr float kPanelBottom = 20;
 constexpr float kRevealSeconds = 0.2f;
 
 const char* TitleOf(EpicRacePopupState state) {
@@ -49,6 +51,7 @@ const char* TextOf(EpicRacePopupState state) {
 std::vector<foundation::RewardConfig> RaceRewards(const ItemEntryArray& entries) {
   std::vector<foundation::RewardConfig> rewards;
   for (const auto& entry : entries) {
+    if (entry.amount <= 0) continue;
     rewards.push_back({.reward = entry.item.empty() ? "coins" : entry.item, .amount = entry.amount});
   }
   return rewards;
@@ -75,14 +78,22 @@ EpicRacePopupLayout BuildEpicRacePopupLayout(widgets::Kit& kit, engine::Node& ca
   auto& chest = widgets::Add(card, "chest", Place::At({0.5f, 0}, {0, 260}, {320, 280}));
   widgets::Picture(chest, "picture", art::races::chest, Place::Fill());
   chest.Add<engine::ui::CanvasGroup>();
-  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, 20}, {780, 480}));
+  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, kPanelBottom}, {780, 480}));
   panel.Add<engine::ui::CanvasGroup>();
   widgets::Picture(panel, "panel", art::ui::row, Place::At(kTopMiddle, {0, -10}, {780, 240}));
   auto& items = profile::AddRewardRow(panel, Place::At(kTopMiddle, {0, -35}, {740, 190}), 70);
   auto claim = widgets::MakeButton(
       kit, card,
       {.name = "continue", .label = "epic_race_claim", .place = Place::At({0.5f, 0}, {0, kClaimBottom}, {420, 140})});
-  return {root, title, text, badge, badgeText, placeName, chest, panel, items, claim};
+  // In the claim's place while it shows, which then stands under it; gone with the panel.
+  auto doubled = widgets::MakeButton(kit, panel,
+                                     {.name = "collect_double",
+                                      .label = "collect_double",
+                                      .color = widgets::ButtonColor::Orange,
+                                      .place = Place::At({0.5f, 0}, {0, kClaimBottom - kPanelBottom}, {560, 150}),
+                                      .icon = art::ui::icon_film});
+  doubled.node.SetActive(false);
+  return {root, title, text, badge, badgeText, placeName, chest, panel, items, claim, doubled};
 }
 
 UI_EpicRacePopup::UI_EpicRacePopup(foundation::UISystem& ui, foundation::UIStateBase& state, widgets::Kit& kit,
@@ -100,6 +111,8 @@ void UI_EpicRacePopup::Awake() {
 
 void UI_EpicRacePopup::ActivateContent() {
   UIBehaviour::ActivateContent();
+  showing_.Cancel();
+  showing_ = engine::CancellationSource::Linked({LifetimeToken()});
   isBusy_ = false;
   claimed_ = false;
   data_ = services_.race.NextPopup();
@@ -115,6 +128,8 @@ void UI_EpicRacePopup::ActivateContent() {
 // and never paid twice.
 void UI_EpicRacePopup::DeactivateContent() {
   UIBehaviour::DeactivateContent();
+  showing_.Cancel();
+  isBusy_ = false;
   if (!claimed_ && data_ && services_.race.ClaimPopup()) {
     services_.profileHandler.AddRewards("epic_race", false, rewards_, {}).Detach();
   }
@@ -132,27 +147,34 @@ void UI_EpicRacePopup::ShowState() {
   layout_.badgeText.SetPlainText(std::to_string(rank + 1));
   layout_.placeName.GetNode().SetActive(placed);
   services_.localizer.Localize(fmt::format("rank_name_{}", rank + 1), layout_.placeName);
+  // Whole again whatever the last showing's reveal left of it.
+  for (auto* node : {&layout_.rewardsPanel, &layout_.chest}) engine::TweenSystem::Current().Kill(*node, false);
+  layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()->SetAlpha(1);
   layout_.rewardsPanel.SetActive(state != EpicRacePopupState::RaceEnded);
   layout_.chest.SetActive(false);
   services_.localizer.Localize(state == EpicRacePopupState::RaceEnded ? "ok" : "epic_race_claim", *layout_.claim.label);
-  if (state == EpicRacePopupState::Win) RevealWin().Detach();
+  if (state == EpicRacePopupState::Win) RevealWin(showing_.Token()).Detach();
 }
 
 // The place's chest first, then the rewards it holds.
-engine::Task<> UI_EpicRacePopup::RevealWin() {
+engine::Task<> UI_EpicRacePopup::RevealWin(engine::CancellationToken showing) {
   auto& chest = layout_.chest;
   auto& panel = layout_.rewardsPanel;
   chest.SetActive(true);
   chest.Get<engine::ui::CanvasGroup>()->SetAlpha(1);
   panel.Get<engine::ui::CanvasGroup>()->SetAlpha(0);
-  co_await engine::Delay(kChestShown, LifetimeToken());
+  co_await engine::Delay(kChestShown, showing);
   engine::tween::GroupAlpha(chest, 0, kRevealSeconds);
   engine::tween::GroupAlpha(panel, 1, kRevealSeconds);
 }
 
+// Once per popup, however often it opens; a race's end only for a race the player entered.
 void UI_EpicRacePopup::SendMilestones() {
   if (!data_ || !services_.race.Configuration().sendZentroveMilestones) return;
-  if (data_->state == EpicRacePopupState::LapRewards) {
+  const bool lap = data_->state == EpicRacePopupState::LapRewards;
+  if (!lap && !services_.race.Data().epicRaceScreenOpened) return;
+  if (!services_.race.TakePopupMilestone()) return;
+  if (lap) {
     services_.zentrove.EpicRaceLapCompleted();
     return;
   }
@@ -161,12 +183,14 @@ void UI_EpicRacePopup::SendMilestones() {
   services_.zentrove.SendZentroveMilestone(kPlaces[std::clamp(data_->rank, 0, 4)]);
 }
 
-void UI_EpicRacePopup::OnButtonClick() {
-  if (isBusy_) return;
-  Collect().Detach();
+void UI_EpicRacePopup::OnButtonClick() { CollectRewards(false); }
+
+void UI_EpicRacePopup::CollectRewards(bool doubleReward) {
+  if (isBusy_ || claimed_) return;
+  Collect(doubleReward, showing_.Token()).Detach();
 }
 
-engine::Task<> UI_EpicRacePopup::Collect() {
+engine::Task<> UI_EpicRacePopup::Collect(bool doubleReward, engine::CancellationToken showing) {
   isBusy_ = true;
   claimed_ = true;
   // Taken off the queue and granted in one frame: a popup is paid once however the taps come, and a
@@ -184,7 +208,7 @@ engine::Task<> UI_EpicRacePopup::Collect() {
                                           .ui = uiSystem,
                                           .beforeClose = kBeforeClose,
                                           .landed = [&audio] { audio.PlayCoins(); }},
-                                         "epic_race", false, rewards_, LifetimeToken());
+                                         "epic_race", doubleReward, rewards_, showing);
   }
   isBusy_ = false;
   // Only this popup closes, and only while it is the one on top.

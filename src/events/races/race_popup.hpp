@@ -1,7 +1,8 @@
 // The race popup: a completed lap's rewards, a finished race's place with its chest and then its
-// rewards, or a finished race with nothing to give. Its claim takes the popup off the race's queue
-// and grants what it offered in the same frame, so a claim pays once; a popup closed otherwise
-// (the back key) is paid as it stands. The next owed popup opens once this one has gone.
+// rewards, or a finished race with nothing to give. Its claim, plain or doubled after a rewarded ad,
+// takes the popup off the race's queue and grants what it offered in the same frame, so a claim pays
+// once; a popup closed otherwise (the back key) is paid as it stands. The next owed popup opens once
+// this one has gone, and what a showing left waiting never reaches the next one.
 #pragma once
 
 #include <optional>
@@ -31,10 +32,13 @@ struct EpicRacePopupLayout {
   engine::Node& rewardsPanel;
   engine::Node& rewardsParent;
   widgets::GameButton claim;
+  // The doubled claim, hidden until a rewarded ad can pay for it.
+  widgets::GameButton doubled;
 };
 EpicRacePopupLayout BuildEpicRacePopupLayout(widgets::Kit& kit, engine::Node& canvas);
 
-// The rewards of a popup as the reward screens list them: an entry with no item is coins.
+// The rewards of a popup as the reward screens list them: an entry with no item is coins, and one of
+// no amount is left out, so it neither flies nor is granted.
 std::vector<foundation::RewardConfig> RaceRewards(const ItemEntryArray& entries);
 
 class UI_EpicRacePopup : public foundation::UIBehaviour {
@@ -59,15 +63,18 @@ class UI_EpicRacePopup : public foundation::UIBehaviour {
   void DeactivateContent() override;
   // The claim button's press; nothing while a claim is under way.
   void OnButtonClick();
+  // The claim, doubled once the double-reward button's ad has paid; nothing while one is under way.
+  void CollectRewards(bool doubleReward);
   bool IsBusy() const { return isBusy_; }
+  const EpicRacePopupLayout& Layout() const { return layout_; }
   const std::optional<EpicRacePopupData>& Data() const { return data_; }
 
  protected:
   void Awake() override;
 
  private:
-  engine::Task<> Collect();
-  engine::Task<> RevealWin();
+  engine::Task<> Collect(bool doubleReward, engine::CancellationToken showing);
+  engine::Task<> RevealWin(engine::CancellationToken showing);
   void ShowState();
   void SendMilestones();
 
@@ -79,6 +86,8 @@ class UI_EpicRacePopup : public foundation::UIBehaviour {
   std::vector<foundation::RewardConfig> rewards_;
   bool isBusy_ = false;
   bool claimed_ = false;
+  // Ends with the showing: the waits it started close and fade nothing of a later one.
+  engine::CancellationSource showing_;
   engine::Subscription clicks_;
 };
 

@@ -2,10 +2,7 @@
 
 namespace shell {
 
-void GameManager::FireNormalLevel() {
-  parts_.gameState.Activate();
-  if (parts_.epicRaceTrigger) parts_.epicRaceTrigger();
-}
+void GameManager::FireNormalLevel() { parts_.gameState.Activate(); }
 
 void GameManager::FireJigsawLevel(const GameManagerEventArgs& args) {
   jigsawQuitState_ = args.stateToReturnAfterQuit;
@@ -22,6 +19,10 @@ void GameManager::Win() {
     parts_.currentLevel.SetValue(parts_.currentLevel.Value() + 1);
   }
   ResetState();
+}
+
+void GameManager::WinTowardsNextMatch() {
+  if (!ReturnsToEvent()) parts_.epicRaceIncrementScore.Invoke();
 }
 
 void GameManager::Quit() {

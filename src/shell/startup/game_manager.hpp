@@ -3,8 +3,6 @@
 // quit. A jigsaw level returns to the states its event named instead.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/handle.hpp"
 #include "foundation/events/game_event.hpp"
 #include "foundation/ui/ui_state.hpp"
@@ -27,8 +25,6 @@ class GameManager {
     foundation::SimpleEvent& epicRaceIncrementScore;
     // The stored count of levels played that a win adds to.
     foundation::IntVariable& currentLevel;
-    // Lets the epic race check whether to open on home; absent until the races exist.
-    std::function<void()> epicRaceTrigger;
   };
 
   explicit GameManager(Parts parts) : parts_(parts), winAnimation_(parts.winAnimation) {}
@@ -36,6 +32,9 @@ class GameManager {
   void FireNormalLevel();
   void FireJigsawLevel(const GameManagerEventArgs& args);
   void Win();
+  // A won normal match that the player follows with the next one, not through home: the race
+  // still counts the win.
+  void WinTowardsNextMatch();
   void Quit();
   void ResetState();
   // A level of an event runs, which its end returns to.
