@@ -28,8 +28,7 @@ constexpr int kScreenOrder = 12;
 constexpr int kPopupOrder = 33;
 // The clock moves the race on twice a second: its countdowns show whole seconds.
 constexpr float kTickSeconds = 0.5f;
-// The popup's claim, and how far it goes down while the doubled claim stands in its place.
-constexpr float kClaimBottom = 40;
+// How far the popup's claim goes down while the doubled claim stands in its place.
 constexpr float kClaimUnderDoubled = 160;
 constexpr auto kPopupPoll = std::chrono::milliseconds(100);
 
@@ -156,7 +155,7 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
   AddDoubleCollect(services.GetAds(), {.panel = layout.rewardsPanel,
                                        .doubled = layout.doubled.node,
                                        .collect = layout.claim.node,
-                                       .bottom = kClaimBottom,
+                                       .bottom = events::kEpicRaceClaimBottom,
                                        .collectDoubled = [popup = popup_] { popup->CollectRewards(true); },
                                        .under = kClaimUnderDoubled});
 }

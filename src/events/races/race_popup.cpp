@@ -18,8 +18,7 @@ namespace {
 using widgets::Place;
 namespace palette = widgets::palette;
 constexpr glm::vec2 kTopMiddle{0.5f, 1};
-constexpr glm::vec2 kCardSize{900, 1000};
-constexpr float kClaimBottom = 40;
+constexpr glm::vec2 kCardSize{900, 1060};
 constexpr float kPanelBottom = 20;
 constexpr float kRevealSeconds = 0.2f;
 
@@ -75,23 +74,25 @@ EpicRacePopupLayout BuildEpicRacePopupLayout(widgets::Kit& kit, engine::Node& ca
   auto& text =
       widgets::Text(kit, card, "epic_race_text", "epic_race_lap_text", Place::At(kTopMiddle, {0, -350}, {760, 90}),
                     {.type = widgets::Type::Body, .color = palette::kInk, .wrap = true});
-  auto& chest = widgets::Add(card, "chest", Place::At({0.5f, 0}, {0, 260}, {320, 280}));
+  auto& chest = widgets::Add(card, "chest", Place::At({0.5f, 0}, {0, 345}, {286, 250}));
   widgets::Picture(chest, "picture", art::races::chest, Place::Fill());
   chest.Add<engine::ui::CanvasGroup>();
-  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, kPanelBottom}, {780, 480}));
+  auto& panel = widgets::Add(card, "rewards_panel", Place::At({0.5f, 0}, {0, kPanelBottom}, {780, 580}));
   panel.Add<engine::ui::CanvasGroup>();
   widgets::Picture(panel, "panel", art::ui::row, Place::At(kTopMiddle, {0, -10}, {780, 240}));
   auto& items = profile::AddRewardRow(panel, Place::At(kTopMiddle, {0, -35}, {740, 190}), 70);
-  auto claim = widgets::MakeButton(
-      kit, card,
-      {.name = "continue", .label = "epic_race_claim", .place = Place::At({0.5f, 0}, {0, kClaimBottom}, {420, 140})});
+  auto claim = widgets::MakeButton(kit, card,
+                                   {.name = "continue",
+                                    .label = "epic_race_claim",
+                                    .place = Place::At({0.5f, 0}, {0, kEpicRaceClaimBottom}, {420, 140})});
   // In the claim's place while it shows, which then stands under it; gone with the panel.
-  auto doubled = widgets::MakeButton(kit, panel,
-                                     {.name = "collect_double",
-                                      .label = "collect_double",
-                                      .color = widgets::ButtonColor::Orange,
-                                      .place = Place::At({0.5f, 0}, {0, kClaimBottom - kPanelBottom}, {560, 150}),
-                                      .icon = art::ui::icon_film});
+  auto doubled =
+      widgets::MakeButton(kit, panel,
+                          {.name = "collect_double",
+                           .label = "collect_double",
+                           .color = widgets::ButtonColor::Orange,
+                           .place = Place::At({0.5f, 0}, {0, kEpicRaceClaimBottom - kPanelBottom}, {560, 150}),
+                           .icon = art::ui::icon_film});
   doubled.node.SetActive(false);
   return {root, title, text, badge, badgeText, placeName, chest, panel, items, claim, doubled};
 }

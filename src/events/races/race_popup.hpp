@@ -21,6 +21,9 @@
 
 namespace events {
 
+// How high above the card's bottom the popup's claim stands while no doubled claim is offered.
+inline constexpr float kEpicRaceClaimBottom = 190;
+
 struct EpicRacePopupLayout {
   engine::Node& root;
   engine::Label& title;
