@@ -126,7 +126,7 @@ EpicRaceScreenLayout BuildEpicRaceScreenLayout(widgets::Kit& kit, engine::Node& 
                                    .place = Place::At(kBottom, {0, 60}, {520, 150})});
   auto& playLocked = widgets::Add(play.node, "locked", Place::Fill());
   widgets::Picture(playLocked, "shade", art::ui::pill, Place::Fill(), palette::kShade);
-  widgets::Picture(playLocked, "lock", art::ui::icon_lock, Place::Centre({0, 6}, {80, 80}));
+  widgets::Picture(playLocked, "lock", art::ui::icon_lock, Place::At({0, 0.5f}, {80, 6}, {80, 80}));
   playLocked.SetActive(false);
 
   auto& tutorialRoot = widgets::Add(root, "tutorial", Place::Fill());
