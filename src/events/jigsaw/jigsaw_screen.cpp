@@ -21,15 +21,19 @@ constexpr float kPictureSize = 720;
 constexpr glm::vec2 kFlightStart{0, -700};
 constexpr float kFlightStartScale = 1.35f;
 constexpr float kFlightStartTurn = -25;
-constexpr float kFlightSeconds = 0.6f;
+// It waits for the screen to have faded in.
+constexpr float kFlightDelay = 0.35f;
+constexpr float kFlightSeconds = 0.7f;
 constexpr float kSnapPunch = 0.12f;
 constexpr float kSnapSeconds = 0.3f;
 // The new piece lands a moment before its reward is offered.
-constexpr float kRewardAfterReveal = 1.2f;
+constexpr float kRewardAfterReveal = 1.6f;
 // The outline is the piece's own shape, a little larger, behind it.
 constexpr float kOutlineGrowth = 1.04f;
 const engine::Color kOutline{0.1f, 0.12f, 0.2f, 0.85f};
-const engine::Color kEmptyPlace{1, 1, 1, 0.16f};
+// The empty places, a little smaller than their pieces, so that the gaps between them draw the cut.
+const engine::Color kEmptyPlace{1, 1, 1, 0.2f};
+constexpr float kEmptyPlaceScale = 0.94f;
 
 const engine::SpriteFrame& PictureOf(int picture) {
   return picture % 2 == 0 ? art::events::jigsaw_picture_1 : art::events::jigsaw_picture_2;
@@ -114,6 +118,7 @@ void UI_JigsawScreen::DrawPieces(int flying) {
                kPictureSize / 2 - (static_cast<float>(i / columns) + 0.5f) * cell.y};
     made.place->sprite = shape;
     widgets::Put(made.place->GetNode(), Place::Centre(made.at, span));
+    made.place->GetNode().SetLocalScale(kEmptyPlaceScale);
     widgets::Put(node, Place::Centre(made.at, span));
     node.SetLocalScale(1);
     node.SetLocalEuler({0, 0, 0});
@@ -138,13 +143,16 @@ void UI_JigsawScreen::FlyIn(int piece) {
   node.SetAnchoredPosition(kFlightStart);
   node.SetLocalScale(kFlightStartScale);
   node.SetLocalEuler({0, 0, kFlightStartTurn});
-  services_.audio.PlayWhooshMenu();
-  engine::tween::AnchorPosition(node, made.at, kFlightSeconds).SetEase(engine::Ease::OutCubic);
-  engine::tween::RotateLocal(node, {0, 0, 0}, kFlightSeconds).SetEase(engine::Ease::OutCubic);
-  engine::tween::ScaleLocal(node, 1, kFlightSeconds).SetEase(engine::Ease::OutCubic).OnComplete([this, &node] {
-    services_.audio.PlayDominoClose();
-    engine::tween::PunchScale(node, glm::vec3(kSnapPunch), kSnapSeconds, 4);
-  });
+  engine::Routines::Current().After(*this, kFlightDelay, [this] { services_.audio.PlayWhooshMenu(); });
+  engine::tween::AnchorPosition(node, made.at, kFlightSeconds).SetEase(engine::Ease::OutCubic).Delay(kFlightDelay);
+  engine::tween::RotateLocal(node, {0, 0, 0}, kFlightSeconds).SetEase(engine::Ease::OutCubic).Delay(kFlightDelay);
+  engine::tween::ScaleLocal(node, 1, kFlightSeconds)
+      .SetEase(engine::Ease::OutCubic)
+      .Delay(kFlightDelay)
+      .OnComplete([this, &node] {
+        services_.audio.PlayDominoClose();
+        engine::tween::PunchScale(node, glm::vec3(kSnapPunch), kSnapSeconds, 4);
+      });
 }
 
 void UI_JigsawScreen::OfferReward() {
@@ -171,7 +179,7 @@ UI_JigsawScreen& BuildJigsawScreen(widgets::Kit& kit, engine::Node& canvas, foun
   auto& card = widgets::Add(content, "card", Place::Centre({0, 120}, {kPictureSize + 60, kPictureSize + 60}));
   widgets::Card(card, "frame", Place::Fill());
   auto& tray = widgets::Add(card, "tray", Place::Centre({0, 0}, glm::vec2(kPictureSize)));
-  widgets::Fill(kit.textures, tray, "ground", palette::kNavyDeep.WithAlpha(0.85f));
+  widgets::Fill(kit.textures, tray, "ground", palette::kNavyDeep);
   auto& board = widgets::Add(card, "board", Place::Centre({0, 0}, glm::vec2(kPictureSize)));
   auto& count = widgets::Literal(kit, content, "count", "0/9", Place::Centre({0, -390}, {400, 90}),
                                  {.type = widgets::Type::Title, .lip = palette::kNavyDeep});

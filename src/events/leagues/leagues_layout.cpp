@@ -106,15 +106,15 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
   widgets::Text(kit, stats, "caption", "leagues_your_rank", Place::Centre({-200, 0}, {320, 70}),
                 {.type = widgets::Type::Heading, .color = palette::kInkSoft});
   auto& rankRow = widgets::Add(page, "rank_row", Place::At(kTop, {0, -590}, {800, 90}));
-  auto& rank = widgets::Literal(kit, rankRow, "rank", "#-", Place::Centre({60, 0}, {200, 90}),
+  auto& rank = widgets::Literal(kit, rankRow, "rank", "#-", Place::Centre({110, 0}, {180, 90}),
                                 {.type = widgets::Type::Large, .color = palette::kInk});
-  auto& up = widgets::Add(rankRow, "rank_up", Place::Centre({200, 0}, {60, 60}));
+  auto& up = widgets::Add(rankRow, "rank_up", Place::Centre({240, 0}, {60, 60}));
   Unclickable(widgets::Picture(up, "arrow", art::leagues::rank_up, Place::Fill()));
-  auto& down = widgets::Add(rankRow, "rank_down", Place::Centre({200, 0}, {60, 60}));
+  auto& down = widgets::Add(rankRow, "rank_down", Place::Centre({240, 0}, {60, 60}));
   Unclickable(widgets::Picture(down, "arrow", art::leagues::rank_down, Place::Fill()));
-  auto& difference = widgets::Literal(kit, rankRow, "rank_difference", "0", Place::Centre({300, 0}, {120, 70}),
+  auto& difference = widgets::Literal(kit, rankRow, "rank_difference", "0", Place::Centre({330, 0}, {120, 70}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {-170, -595}, {380, 80}),
+  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {-210, -595}, {380, 80}),
                                   {.type = widgets::Type::Heading, .color = palette::kInk});
   auto& reachLevel = widgets::Literal(kit, page, "reach_level", "", Place::At(kTop, {0, -595}, {800, 80}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});

@@ -10,6 +10,7 @@
 #include "events/collectibles/collectibles_screen.hpp"
 #include "events/collectibles/collectibles_system.hpp"
 #include "events/jigsaw/jigsaw_glue.hpp"
+#include "events/jigsaw/jigsaw_screen.hpp"
 #include "foundation/time/date_helper.hpp"
 #include "foundation/ui/ui_transition.hpp"
 #include "profile/profile_fixture.hpp"
@@ -84,6 +85,49 @@ TEST_F(JigsawTest, RemoteValuesCorrectedBeforeUseAreToldOfOnce) {
   EXPECT_EQ(jigsaw.Pieces(), 2);
   EXPECT_EQ(warnings.size(), 5u) << "a new value is told of again";
   engine::log::SetSink(nullptr);
+}
+
+TEST_F(JigsawTest, AWonPieceFliesIntoItsPlaceCutInItsOwnShape) {
+  foundation::UIState home{"home"};
+  foundation::UIState won{"jigsaw_won"};
+  for (auto* state : {&home, &won}) state->SetSystem(&ui);
+  foundation::Facade bus;
+  JigsawGameplayLogic logic{collectibles, bus};
+  JigsawRewardLogic rewards;
+  auto& view = BuildJigsawScreen(kit, Root(), ui,
+                                 {.jigsaw = jigsaw,
+                                  .gameplay = logic,
+                                  .rewards = rewards,
+                                  .homeState = home,
+                                  .screenState = screen,
+                                  .wonState = won,
+                                  .audio = audio,
+                                  .textures = engine.Textures()});
+  screen.Activate();
+  Seconds(0.5);
+  const auto& pieces = view.Pieces();
+  ASSERT_EQ(pieces.size(), 3u);
+  for (const auto& piece : pieces) {
+    EXPECT_TRUE(piece.place->GetNode().ActiveInHierarchy()) << "every piece's place shows";
+    EXPECT_FALSE(piece.piece->ActiveSelf()) << "no piece won yet";
+  }
+  // Off to the match, and back from its win.
+  home.Activate();
+  Seconds(0.5);
+  won.Activate();
+  Seconds(0.2);
+  const auto& first = pieces[0];
+  ASSERT_TRUE(first.piece->ActiveInHierarchy());
+  EXPECT_GT(glm::distance(first.piece->AnchoredPosition(), first.at), 100) << "still on its way";
+  Seconds(1.5);
+  EXPECT_LT(glm::distance(first.piece->AnchoredPosition(), first.at), 0.5f);
+  EXPECT_NEAR(first.piece->LocalScale().x, 1, 1e-3);
+  EXPECT_FALSE(pieces[1].piece->ActiveSelf());
+  // The piece, its outline and its empty place share one shape; its neighbour's differs.
+  EXPECT_EQ(first.cut->shape.uvMin, first.place->sprite.uvMin);
+  EXPECT_EQ(first.outline->sprite.uvMin, first.place->sprite.uvMin);
+  EXPECT_NE(pieces[1].place->sprite.uvMin, first.place->sprite.uvMin);
+  EXPECT_EQ(jigsaw.PiecesWon(), 1);
 }
 
 TEST_F(JigsawTest, APieceAndItsRewardSurviveARestart) {
