@@ -181,17 +181,22 @@ void AppJigsaw::AttachTiles(widgets::Kit& kit, EventsHubParts& hub) {
 
 void AppJigsaw::AddHomeTutorial(EventsHubParts& hub, events::EventTile& tile, const char* text,
                                 foundation::BoolVariable& shown, std::function<bool()> open) {
-  // The bubble stands under the hub, pointing up at the tile.
+  // The bubble stands under the hub, in the middle of the screen so that it stays whole under a tile
+  // at either side.
   auto& helperAt =
       widgets::Add(tile.root, tile.root.Name() + "_helper", widgets::Place::At({0.5f, 0}, {0, -220}, {10, 10}));
   auto& prompt = hub.Prompt();
+  auto& homeNode = hub.Home().GetNode();
   tile.root.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
       .home = hub.Home(),
       .ui = services_.ui,
       .mainState = services_.states.home,
       .shouldShow = [&shown, open = std::move(open)] { return !shown.Value() && open(); },
       .show =
-          [&prompt, &helperAt, &tile, &shown, text] {
+          [&prompt, &helperAt, &homeNode, &tile, &shown, text] {
+            glm::vec3 at = helperAt.WorldPosition();
+            at.x = homeNode.WorldPosition().x;
+            helperAt.SetWorldPosition(at);
             prompt.Show(text, helperAt, {engine::Handle<engine::Node>(tile.root)});
             // Shown once, at the first visit home after the event opens.
             shown.SetValue(true);
