@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "events/common/home_tutorial.hpp"
 #include "hud/win/win_animation.hpp"
 #include "profile/reward_names.hpp"
 #include "profile/ui/reward_items.hpp"
@@ -81,7 +82,8 @@ AppJigsaw::AppJigsaw(widgets::Kit& kit, Services& services, engine::Node& canvas
                                         .homeState = states.home,
                                         .screenState = states.jigsaw,
                                         .wonState = states.jigsawWon,
-                                        .audio = services.Audio()});
+                                        .audio = services.Audio(),
+                                        .textures = kit.textures});
   screen_->GetNode().SetSortingOrder(kScreenOrder);
   auto& inventory = profile.GetInventory();
   std::map<std::string, foundation::Resource*> resources{{"coins", &inventory.Coins()}};
@@ -101,6 +103,10 @@ AppJigsaw::AppJigsaw(widgets::Kit& kit, Services& services, engine::Node& canvas
   auto& win = progress.WinScreen();
   win.Add<events::UI_WinScreenJigsaw>(unlocked_);
   win.Add<hud::UI_WinScreenCollectibles>([this] { gameplay_.AskForCollectiblesTokens(); });
+  for (size_t i = 0; i < win.ChildCount(); ++i) {
+    if (win.Child(i).Name() != "Content") continue;
+    events::BuildTokensWonBadge(kit, win, win.Child(i), collectibles_, services.Audio());
+  }
   BuildCollectibles(kit, canvas);
 }
 
@@ -134,6 +140,11 @@ void AppJigsaw::BuildCollectibles(widgets::Kit& kit, engine::Node& canvas) {
       .SetSortingOrder(kScreenOrder);
 }
 
+profile::LevelUpFeature CollectiblesLevelUp(Services& services) {
+  auto& variables = services.Collectibles();
+  return {.active = &variables.enabled, .unlockLevel = &variables.unlockLevel};
+}
+
 void AppJigsaw::AttachTiles(widgets::Kit& kit, EventsHubParts& hub) {
   auto& services = services_;
   auto& jigsawVariables = services.Jigsaw();
@@ -149,6 +160,7 @@ void AppJigsaw::AttachTiles(widgets::Kit& kit, EventsHubParts& hub) {
       services.Audio().PlayLocked();
     }
   }));
+  AddHomeTutorial(hub, jigsawTile, "tutorial_unlocked_jigsaw", jigsawVariables.homeTutorialShown, jigsawOpen);
   auto& collectiblesVariables = services.Collectibles();
   auto collectiblesOpen = [this] { return collectibles_.IsEventEnabled() && collectibles_.IsEventUnlocked(); };
   auto& collectiblesTile = hub.Tile(events::kCollectiblesTile);
@@ -163,6 +175,34 @@ void AppJigsaw::AttachTiles(widgets::Kit& kit, EventsHubParts& hub) {
           services.Audio().PlayLocked();
         }
       }));
+  AddHomeTutorial(hub, collectiblesTile, "tutorial_unlocked_collectibles", collectiblesVariables.homeTutorialShown,
+                  collectiblesOpen);
+}
+
+void AppJigsaw::AddHomeTutorial(EventsHubParts& hub, events::EventTile& tile, const char* text,
+                                foundation::BoolVariable& shown, std::function<bool()> open) {
+  // The bubble stands under the hub, in the middle of the screen so that it stays whole under a tile
+  // at either side.
+  auto& helperAt =
+      widgets::Add(tile.root, tile.root.Name() + "_helper", widgets::Place::At({0.5f, 0}, {0, -220}, {10, 10}));
+  auto& prompt = hub.Prompt();
+  auto& homeNode = hub.Home().GetNode();
+  tile.root.Add<events::HomeTutorialStep>(events::HomeTutorialStep::Parts{
+      .home = hub.Home(),
+      .ui = services_.ui,
+      .mainState = services_.states.home,
+      .shouldShow = [&shown, open = std::move(open)] { return !shown.Value() && open(); },
+      .show =
+          [&prompt, &helperAt, &homeNode, &tile, &shown, text] {
+            glm::vec3 at = helperAt.WorldPosition();
+            at.x = homeNode.WorldPosition().x;
+            helperAt.SetWorldPosition(at);
+            prompt.Show(text, helperAt, {engine::Handle<engine::Node>(tile.root)});
+            // Shown once, at the first visit home after the event opens.
+            shown.SetValue(true);
+          },
+      .target = engine::Handle<engine::Node>(tile.root),
+      .prompt = &prompt});
 }
 
 }  // namespace app

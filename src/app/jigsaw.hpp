@@ -12,6 +12,7 @@
 #include "app/services.hpp"
 #include "events/collectibles/collectibles_screen.hpp"
 #include "events/jigsaw/jigsaw_screen.hpp"
+#include "profile/ui/level_up_popup.hpp"
 #include "widgets/kit.hpp"
 
 namespace app {
@@ -28,6 +29,9 @@ class AppJigsaw {
   int PlayerLevel() const;
   void StartLevel(const events::JigsawLevelArgs& args);
   void BuildCollectibles(widgets::Kit& kit, engine::Node& canvas);
+  // Home points at the tile once, when its event has opened.
+  void AddHomeTutorial(EventsHubParts& hub, events::EventTile& tile, const char* text, foundation::BoolVariable& shown,
+                       std::function<bool()> open);
 
   Services& services_;
   ProgressScreens& progress_;
@@ -40,5 +44,8 @@ class AppJigsaw {
   events::UI_JigsawScreen* screen_ = nullptr;
   engine::Subscription startLevel_;
 };
+
+// The collectibles' banner on the level-up popup, at the level that opens them.
+profile::LevelUpFeature CollectiblesLevelUp(Services& services);
 
 }  // namespace app

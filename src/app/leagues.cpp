@@ -18,6 +18,7 @@ class Leagues::SummaryHooks final : public hud::SummaryLeagues {
 
   bool IsActiveAndUnlocked() const override { return handler_.IsActive() && handler_.IsUnlocked(); }
   int GetRank() const override { return handler_.GetRank(); }
+  int CurrentLeagueIndex() const override { return handler_.GetCurrentLeagueIndex(); }
   void ResetLeagueAnalytics() override { handler_.ResetLeagueAnalytics(); }
   std::optional<RoomRewards> CurrentRoomRewards() const override {
     auto room = currentRoom_ ? currentRoom_() : std::nullopt;
@@ -108,7 +109,8 @@ void Leagues::AddTile(widgets::Kit& kit, EventsHubParts& hub) {
                                                .showIndicator = variables_.showIndicator,
                                                .connection = services.Reachability(),
                                                .noConnectionState = services.states.noConnection,
-                                               .leaguesState = services.states.leagues});
+                                               .leaguesState = services.states.leagues,
+                                               .cameBack = &services.returnedFromBackground});
   // The bubble stands under the hub, pointing up at the tile.
   auto& helperAt = widgets::Add(tile.root, "leagues_helper", widgets::Place::At({0.5f, 0}, {0, -220}, {10, 10}));
   auto& prompt = hub.Prompt();

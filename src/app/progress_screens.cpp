@@ -1,5 +1,6 @@
 #include "app/progress_screens.hpp"
 
+#include "app/jigsaw.hpp"
 #include "app/leagues.hpp"
 #include "app/tournaments.hpp"
 #include "hud/win/win_fireworks.hpp"
@@ -27,6 +28,7 @@ constexpr float kLevelUpCollectUnder = 200;
 profile::LevelUpUnlocks LevelUpUnlocks(Services& services) {
   auto unlocks = services.GetLeagues().LevelUpUnlocks();
   unlocks.epicRace = EpicRaceLevelUp(services);
+  unlocks.collectibles = CollectiblesLevelUp(services);
   return unlocks;
 }
 }  // namespace

@@ -196,6 +196,7 @@ void Services::ReturnFromBackground() {
   reachability_->CameBack();
   remote_->Fetch();
   purchases_->ReturnFromBackground();
+  returnedFromBackground.Invoke();
 }
 
 bool Services::SaveNow() { return storage_ && storage_->SaveNow(); }

@@ -205,6 +205,8 @@ class Services {
   // The screens are built and the main screen may open; and it has opened.
   foundation::SimpleEvent gameplayInitialized;
   foundation::SimpleEvent mainMenuShown;
+  // The game is back from the background, after the device's state was looked at again.
+  foundation::SimpleEvent returnedFromBackground;
   // The summary's next match, and the home alert's call, both heard by the modes menu.
   foundation::SimpleEvent nextMatchEvent;
   foundation::SimpleEvent inGameAlertEvent;

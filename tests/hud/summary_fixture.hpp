@@ -18,10 +18,12 @@ class FakeLeagues : public SummaryLeagues {
  public:
   bool IsActiveAndUnlocked() const override { return true; }
   int GetRank() const override { return rank; }
+  int CurrentLeagueIndex() const override { return league; }
   void ResetLeagueAnalytics() override {}
   std::optional<RoomRewards> CurrentRoomRewards() const override { return room; }
 
   int rank = 0;
+  int league = 0;
   std::optional<RoomRewards> room;
 };
 

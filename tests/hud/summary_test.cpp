@@ -253,18 +253,23 @@ TEST_F(SummaryTest, EpicRaceNodesArePointsOverTheResultsDivisor) {
 TEST_F(SummaryTest, TheLeagueRankShowsHowFarItMoved) {
   testing::FakeLeagues leagues;
   Build({.leagues = &leagues});
+  // The summary notes the league the rank is counted in as it first shows.
+  Show(true, ESummary::MatchEnd);
   struct Case {
     int before, after;
+    int leagueAfter;
     bool up;
     const char* rank;
     const char* difference;
   };
-  // A rise from 11 to 6 lands on the rank that equals its size plus one, and still shows it; the one
-  // fall that the test zeroes is a fall from the top.
-  for (const Case& c : {Case{12, 7, true, "#7", "5"}, Case{7, 12, false, "#12", "5"}, Case{11, 6, true, "#6", "5"},
-                        Case{1, 5, true, "#5", "0"}}) {
+  // Within a league every move shows its size, a rise from 11 to 6 too. A match that carries the
+  // player into the next league, where they start near the bottom, shows no change.
+  for (const Case& c :
+       {Case{12, 7, 0, true, "#7", "5"}, Case{7, 12, 0, false, "#12", "5"}, Case{11, 6, 0, true, "#6", "5"},
+        Case{1, 5, 0, false, "#5", "4"}, Case{1, 95, 1, true, "#95", "0"}, Case{3, 90, 1, true, "#90", "0"}}) {
     latestRank.SetValue(c.before);
     leagues.rank = c.after;
+    leagues.league = c.leagueAfter;
     summary->SetLeagueData(profile.TotalExp() - 1, c.before);
     const auto& l = summary->Layout();
     EXPECT_EQ(l.leaguesArrow.ActiveSelf(), c.up) << c.before << " to " << c.after;
@@ -272,6 +277,8 @@ TEST_F(SummaryTest, TheLeagueRankShowsHowFarItMoved) {
     EXPECT_EQ(l.currentRank.VisibleText(), c.rank);
     EXPECT_EQ(l.rankDiff.VisibleText(), c.difference);
     EXPECT_EQ(latestRank.Value(), c.after);
+    EXPECT_EQ(latestRankDifference.Value(), c.leagueAfter == 0 ? c.before - c.after : 0)
+        << "the change the tile shows next";
   }
 }
 

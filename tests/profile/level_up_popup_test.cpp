@@ -53,7 +53,7 @@ class LevelUpPopupTest : public testing::WithScreens<testing::ProfileTest> {
 
   std::string Banner() const {
     const auto& l = popup->Layout();
-    for (auto* banner : {&l.leaguesRoot, &l.tournamentsRoot, &l.epicRaceRoot, &l.textRoot})
+    for (auto* banner : {&l.leaguesRoot, &l.tournamentsRoot, &l.epicRaceRoot, &l.collectiblesRoot, &l.textRoot})
       if (banner->ActiveSelf()) return banner->Name();
     return "";
   }
@@ -69,6 +69,8 @@ class LevelUpPopupTest : public testing::WithScreens<testing::ProfileTest> {
   foundation::BoolVariable racesOn{registry, Key("races_on"), true};
   foundation::IntVariable racesLevel{registry, Key("races_level"), 4};
   foundation::BoolVariable racesMark{registry, Key("races_mark"), false};
+  foundation::BoolVariable collectiblesOn{registry, Key("collectibles_on"), true};
+  foundation::IntVariable collectiblesLevel{registry, Key("collectibles_level"), 7};
   const engine::SpriteFrame silverBadge = art::ui::star;
 
   LevelUpUnlocks AllUnlocks() {
@@ -76,7 +78,8 @@ class LevelUpPopupTest : public testing::WithScreens<testing::ProfileTest> {
             .roomsData = {{.id = "2", .roomStringId = "silver"}, {.id = "1", .roomStringId = "bronze"}},
             .showLeagueIndicator = &leagueMark,
             .tournaments = {&tournamentsOn, &tournamentsLevel, &tournamentsMark},
-            .epicRace = {&racesOn, &racesLevel, &racesMark}};
+            .epicRace = {&racesOn, &racesLevel, &racesMark},
+            .collectibles = {.active = &collectiblesOn, .unlockLevel = &collectiblesLevel}};
   }
 };
 
@@ -89,11 +92,9 @@ TEST_F(LevelUpPopupTest, OneBannerShowsAndALeagueComesFirst) {
   };
   // Level 3 is both the first league's entry and the tournaments' unlock; 2 is the leagues' unlock
   // with no league starting there.
-  const Case cases[] = {{3, true, "league_banner"},
-                        {2, true, "league_banner"},
-                        {3, false, "tournaments_banner"},
-                        {4, false, "epic_race_banner"},
-                        {6, true, "level_up_text"}};
+  const Case cases[] = {{3, true, "league_banner"},       {2, true, "league_banner"},
+                        {3, false, "tournaments_banner"}, {4, false, "epic_race_banner"},
+                        {7, true, "collectibles_banner"}, {6, true, "level_up_text"}};
   for (const auto& c : cases) {
     leagues.active = c.leaguesOn;
     OpenAtLevel(c.level);

@@ -20,6 +20,9 @@ constexpr std::array<glm::vec4, kCollectibleAreas> kAreas = {
     glm::vec4{-180, 180, 360, 360}, glm::vec4{180, 180, 360, 360}, glm::vec4{-240, -180, 240, 360},
     glm::vec4{0, -180, 240, 360}, glm::vec4{240, -180, 240, 360}};
 constexpr float kBuySeconds = 0.4f;
+// The tokens won pop in a moment after the win screen has slid in.
+constexpr float kTokensPopSeconds = 0.35f;
+constexpr float kTokensPopDelay = 0.3f;
 }  // namespace
 
 UI_CollectiblesScreen::UI_CollectiblesScreen(foundation::UISystem& ui, Layout layout, Services services)
@@ -48,9 +51,9 @@ void UI_CollectiblesScreen::Redraw() {
     auto& view = layout_.areas[static_cast<size_t>(area)];
     engine::TweenSystem::Current().Kill(view.node, true);
     view.node.SetLocalScale(1);
-    view.node.SetActive(area < collectibles.Areas() && area >= collectibles.AreasBought());
+    view.node.SetActive(area < collectibles.Areas() && area >= collectibles.NextArea());
     view.cost.SetText(fmt::format("{}<sprite name=\"token\">", collectibles.AreaCost(area)));
-    const bool next = area == collectibles.AreasBought();
+    const bool next = area == collectibles.NextArea();
     view.button.SetEnabled(next);
   }
   layout_.tokens.SetText(fmt::format("{}<sprite name=\"token\">", collectibles.Tokens()));
@@ -58,7 +61,7 @@ void UI_CollectiblesScreen::Redraw() {
 
 void UI_CollectiblesScreen::BuyArea(int area) {
   auto& collectibles = services_.collectibles;
-  if (area != collectibles.AreasBought()) return;
+  if (area != collectibles.NextArea()) return;
   const auto reward = collectibles.EventReward();
   const auto bought = collectibles.BuyArea();
   if (bought == CollectiblesSystem::Bought::No) {
@@ -72,6 +75,38 @@ void UI_CollectiblesScreen::BuyArea(int area) {
   auto& node = layout_.areas[static_cast<size_t>(area)].node;
   engine::tween::ScaleLocal(node, 0, kBuySeconds).SetEase(engine::Ease::InBack).OnComplete([this] { Redraw(); });
   layout_.tokens.SetText(fmt::format("{}<sprite name=\"token\">", collectibles.Tokens()));
+}
+
+UI_TokensWon::UI_TokensWon(foundation::IntEvent& onReward, engine::Node& badge, engine::Label& amount,
+                           foundation::AudioController& audio)
+    : badge_(badge), amount_(amount), audio_(audio) {
+  badge_.SetActive(false);
+  reward_ = onReward.Subscribe([this](int tokens) { Show(tokens); });
+}
+
+void UI_TokensWon::Show(int tokens) {
+  amount_.SetText(fmt::format("+{}<sprite name=\"token\">", tokens));
+  badge_.SetActive(true);
+  engine::TweenSystem::Current().Kill(badge_);
+  badge_.SetLocalScale(0);
+  engine::tween::ScaleLocal(badge_, 1, kTokensPopSeconds).SetEase(engine::Ease::OutBack).Delay(kTokensPopDelay);
+  audio_.PlayCoins(kTokensPopDelay);
+}
+
+void UI_TokensWon::Deactivated() {
+  engine::TweenSystem::Current().Kill(badge_);
+  badge_.SetActive(false);
+  UIBehaviour_Component::Deactivated();
+}
+
+UI_TokensWon& BuildTokensWonBadge(widgets::Kit& kit, engine::Node& winScreen, engine::Node& content,
+                                  CollectiblesSystem& collectibles, foundation::AudioController& audio) {
+  auto& badge = widgets::Add(content, "collectibles_tokens_won", Place::At({0.5f, 0}, {0, 470}, {380, 120}));
+  widgets::Picture(badge, "pill", art::ui::pill, Place::Fill(), palette::kShade).raycastTarget = false;
+  widgets::Picture(badge, "icon", art::events::token, Place::At({0, 0.5f}, {-20, 0}, {130, 130})).raycastTarget = false;
+  auto& amount = widgets::Literal(kit, badge, "amount", "", Place::Centre({40, 0}, {280, 100}),
+                                  {.type = widgets::Type::Large, .lip = palette::kNavyDeep});
+  return winScreen.Add<UI_TokensWon>(collectibles.onReward, badge, amount, audio);
 }
 
 UI_CollectiblesScreen& BuildCollectiblesScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

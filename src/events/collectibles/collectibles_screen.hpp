@@ -50,7 +50,26 @@ class UI_CollectiblesScreen : public foundation::UIBehaviour {
   engine::Subscriptions clicks_;
 };
 
-inline constexpr int kCollectibleAreas = 5;
+// The tokens a won match earned, popped in on the win screen as the event grants them, with a
+// sound; hidden again as the screen closes.
+class UI_TokensWon : public foundation::UIBehaviour_Component {
+ public:
+  UI_TokensWon(foundation::IntEvent& onReward, engine::Node& badge, engine::Label& amount,
+               foundation::AudioController& audio);
+
+  void Show(int tokens);
+  void Deactivated() override;
+
+ private:
+  engine::Node& badge_;
+  engine::Label& amount_;
+  foundation::AudioController& audio_;
+  engine::Subscription reward_;
+};
+
+// Puts the badge of the tokens won into the win screen's content.
+UI_TokensWon& BuildTokensWonBadge(widgets::Kit& kit, engine::Node& winScreen, engine::Node& content,
+                                  CollectiblesSystem& collectibles, foundation::AudioController& audio);
 
 UI_CollectiblesScreen& BuildCollectiblesScreen(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,
                                                UI_CollectiblesScreen::Services services);

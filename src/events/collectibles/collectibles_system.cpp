@@ -16,6 +16,7 @@ CollectiblesVariables::CollectiblesVariables(foundation::VariableRegistry& regis
       areasBought(registry, Stored("collectibles_areas_bought"), 0),
       eventIndex(registry, Stored("collectibles_event_index"), 0),
       tutorialCompleted(registry, Stored("collectibles_tutorial_completed"), false),
+      homeTutorialShown(registry, Stored("collectibles_home_tutorial_shown"), false),
       enabled(registry, remote, Stored("collectibles_enabled")),
       unlockLevel(registry, remote, Stored("collectibles_unlock_level")),
       tokensPerWin(registry, remote, Stored("collectibles_tokens_per_win")),
@@ -28,8 +29,31 @@ void CollectibleCurrentEvent::AddTokens(int amount, const std::string& source) {
   engine::log::Info("Collectibles", "{} tokens from {}", amount, source);
 }
 
+void CollectiblesSystem::CheckRemoteValues() const {
+  const auto& costs = variables_.areaCosts.Value();
+  if (costsChecked_ != costs) {
+    costsChecked_ = costs;
+    if (costs.size() > static_cast<size_t>(kCollectibleAreas)) {
+      engine::log::Warning("Collectibles", "{} area costs for a picture of {} areas: the areas past it are not sold",
+                           costs.size(), kCollectibleAreas);
+    }
+    for (size_t area = 0; area < costs.size(); ++area) {
+      if (costs[area] < 1) {
+        engine::log::Warning("Collectibles", "Area {} costs {}: it costs {} instead", area + 1, costs[area],
+                             kDefaultCost);
+      }
+    }
+  }
+  const int perWin = variables_.tokensPerWin.Value();
+  if (tokensPerWinChecked_ != perWin) {
+    tokensPerWinChecked_ = perWin;
+    if (perWin < 1) engine::log::Warning("Collectibles", "{} tokens a win: a won match earns none", perWin);
+  }
+}
+
 void CollectiblesSystem::AskForTokens() {
   if (!IsEventEnabled() || !IsEventUnlocked() || !IsEventDownloaded()) return;
+  CheckRemoteValues();
   int amount = variables_.tokensPerWin.Value();
   if (!variables_.tutorialCompleted.Value() && Tokens() == 0) amount = AreaCost(0);
   if (amount < 1) return;
@@ -37,18 +61,22 @@ void CollectiblesSystem::AskForTokens() {
   onReward.Invoke(amount);
 }
 
-int CollectiblesSystem::Areas() const { return std::max(1, static_cast<int>(variables_.areaCosts.Value().size())); }
+int CollectiblesSystem::Areas() const {
+  CheckRemoteValues();
+  return std::clamp(static_cast<int>(variables_.areaCosts.Value().size()), 1, kCollectibleAreas);
+}
 
 int CollectiblesSystem::AreaCost(int area) const {
+  CheckRemoteValues();
   const auto& costs = variables_.areaCosts.Value();
   if (area < 0 || area >= static_cast<int>(costs.size()) || costs[static_cast<size_t>(area)] < 1) return kDefaultCost;
   return costs[static_cast<size_t>(area)];
 }
 
 CollectiblesSystem::Bought CollectiblesSystem::BuyArea() {
-  const int area = AreasBought();
+  const int area = NextArea();
   const int cost = AreaCost(area);
-  if (area >= Areas() || Tokens() < cost) return Bought::No;
+  if (Tokens() < cost) return Bought::No;
   variables_.tokens.SetValue(Tokens() - cost);
   variables_.tutorialCompleted.SetValue(true);
   if (area + 1 < Areas()) {

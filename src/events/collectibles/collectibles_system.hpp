@@ -3,9 +3,11 @@
 // begins. Tokens, areas and the first-area tutorial are stored.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/bus/analytics.hpp"
 #include "foundation/events/game_event.hpp"
@@ -22,6 +24,8 @@ struct CollectiblesVariables {
   foundation::IntVariable eventIndex;
   // The first area has been bought: the main tutorial is over.
   foundation::BoolVariable tutorialCompleted;
+  // Home has pointed at the collectibles' tile once they opened.
+  foundation::BoolVariable homeTutorialShown;
   foundation::BoolVariable_Configurable enabled;
   foundation::IntVariable_Configurable unlockLevel;
   // The tokens of a won match.
@@ -43,6 +47,9 @@ class CollectibleCurrentEvent {
   foundation::CustomAnalyticsShortcuts* analytics_;
 };
 
+// The picture has this many areas; costs listed past them are not sold.
+inline constexpr int kCollectibleAreas = 5;
+
 class CollectiblesSystem {
  public:
   CollectiblesSystem(CollectiblesVariables& variables, std::function<int()> playerLevel,
@@ -58,9 +65,12 @@ class CollectiblesSystem {
   // After a won match: the base tokens, or while the first area is still to buy and no token is
   // held, as many as it costs. Nothing while the event is off, locked, or the amount is below 1.
   void AskForTokens();
+  // As many as the remote costs, at most the picture's areas.
   int Areas() const;
   int AreaCost(int area) const;
   int AreasBought() const { return variables_.areasBought.Value(); }
+  // The area on sale: the next one, or the last when fewer areas are sold than were bought.
+  int NextArea() const { return std::min(AreasBought(), Areas() - 1); }
   int Tokens() const { return variables_.tokens.Value(); }
   int EventIndex() const { return variables_.eventIndex.Value(); }
   // Buys the next area when the tokens reach its cost. The last one completes the event: its
@@ -73,9 +83,14 @@ class CollectiblesSystem {
   foundation::IntEvent onReward;
 
  private:
+  // Tells once of each remote value the event cannot use as it stands.
+  void CheckRemoteValues() const;
+
   CollectiblesVariables& variables_;
   std::function<int()> playerLevel_;
   CollectibleCurrentEvent current_;
+  mutable std::optional<std::vector<int>> costsChecked_;
+  mutable std::optional<int> tokensPerWinChecked_;
 };
 
 // The package's way back into the game: a level starts the game's match.

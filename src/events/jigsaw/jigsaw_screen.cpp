@@ -17,9 +17,23 @@ namespace palette = widgets::palette;
 
 constexpr glm::vec2 kTop{0.5f, 1};
 constexpr float kPictureSize = 720;
-constexpr float kRevealSeconds = 0.6f;
-// The new piece shows a moment before its reward is offered.
-constexpr float kRewardAfterReveal = 1.2f;
+// A piece won starts below the board, a little large and turned, and flies into its place.
+constexpr glm::vec2 kFlightStart{0, -700};
+constexpr float kFlightStartScale = 1.35f;
+constexpr float kFlightStartTurn = -25;
+// It waits for the screen to have faded in.
+constexpr float kFlightDelay = 0.35f;
+constexpr float kFlightSeconds = 0.7f;
+constexpr float kSnapPunch = 0.12f;
+constexpr float kSnapSeconds = 0.3f;
+// The new piece lands a moment before its reward is offered.
+constexpr float kRewardAfterReveal = 1.6f;
+// The outline is the piece's own shape, a little larger, behind it.
+constexpr float kOutlineGrowth = 1.04f;
+const engine::Color kOutline{0.1f, 0.12f, 0.2f, 0.85f};
+// The empty places, a little smaller than their pieces, so that the gaps between them draw the cut.
+const engine::Color kEmptyPlace{1, 1, 1, 0.2f};
+constexpr float kEmptyPlaceScale = 0.94f;
 
 const engine::SpriteFrame& PictureOf(int picture) {
   return picture % 2 == 0 ? art::events::jigsaw_picture_1 : art::events::jigsaw_picture_2;
@@ -29,7 +43,8 @@ const engine::SpriteFrame& PictureOf(int picture) {
 UI_JigsawScreen::UI_JigsawScreen(foundation::UISystem& ui, Layout layout, Services services)
     : UIBehaviour(ui, {&services.screenState, &services.wonState}, foundation::FadeTransition(0.25f)),
       layout_(std::move(layout)),
-      services_(services) {}
+      services_(services),
+      masks_(services.textures) {}
 
 void UI_JigsawScreen::Awake() {
   UIBehaviour::Awake();
@@ -49,14 +64,9 @@ void UI_JigsawScreen::ActivateContent() {
   auto& jigsaw = services_.jigsaw;
   auto piece = jigsaw.WinPiece();
   if (!piece) return Refresh();
-  // The piece just won still wears its cover, which then lifts.
   DrawPieces(*piece);
   services_.gameplay.TryToShowInterstitial();
-  if (*piece < static_cast<int>(covers_.size())) {
-    auto& cover = covers_[static_cast<size_t>(*piece)]->GetNode();
-    engine::tween::ScaleLocal(cover, 0, kRevealSeconds).SetEase(engine::Ease::InBack);
-  }
-  services_.audio.PlayUnlockItem();
+  FlyIn(*piece);
   engine::Routines::Current().After(*this, kRewardAfterReveal, [this] { OfferReward(); });
 }
 
@@ -65,30 +75,84 @@ void UI_JigsawScreen::Refresh() {
   OfferReward();
 }
 
-void UI_JigsawScreen::DrawPieces(int hidden) {
+void UI_JigsawScreen::DrawPieces(int flying) {
   auto& jigsaw = services_.jigsaw;
-  layout_.picture.sprite = PictureOf(jigsaw.Picture());
+  const auto& picture = PictureOf(jigsaw.Picture());
   const int pieces = jigsaw.Pieces();
   const int columns = jigsaw.Columns();
   const int rows = (pieces + columns - 1) / columns;
   const glm::vec2 cell{kPictureSize / static_cast<float>(columns), kPictureSize / static_cast<float>(rows)};
-  while (static_cast<int>(covers_.size()) < pieces) {
-    covers_.push_back(&widgets::Picture(layout_.covers, fmt::format("piece_{}", covers_.size() + 1),
-                                        art::events::jigsaw_cover, Place::Centre({0, 0}, {100, 100})));
+  const glm::vec2 span = cell * (1 + 2 * kTabReach);
+  auto& board = layout_.board;
+  // The empty places first, under every piece.
+  while (static_cast<int>(pieces_.size()) < pieces) {
+    const auto n = pieces_.size() + 1;
+    Piece made;
+    made.place = &widgets::Picture(board, fmt::format("place_{}", n), art::ui::mask_circle,
+                                   Place::Centre({0, 0}, {1, 1}), kEmptyPlace);
+    made.place->raycastTarget = false;
+    pieces_.push_back(made);
   }
-  for (int i = 0; i < static_cast<int>(covers_.size()); ++i) {
-    auto& node = covers_[static_cast<size_t>(i)]->GetNode();
+  for (auto& made : pieces_) {
+    if (made.piece) continue;
+    const auto n = static_cast<size_t>(&made - pieces_.data()) + 1;
+    made.piece = &widgets::Add(board, fmt::format("piece_{}", n), Place::Centre({0, 0}, {1, 1}));
+    made.outline = &widgets::Picture(*made.piece, "outline", art::ui::mask_circle, Place::Fill(), kOutline);
+    made.outline->raycastTarget = false;
+    made.outline->GetNode().SetLocalScale(kOutlineGrowth);
+    auto& cut = widgets::Add(*made.piece, "cut", Place::Fill());
+    made.cut = &cut.Add<engine::Mask>();
+    made.picture = &widgets::Picture(cut, "picture", picture, Place::Centre({0, 0}, glm::vec2(kPictureSize)));
+    made.picture->raycastTarget = false;
+  }
+  for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
+    auto& made = pieces_[static_cast<size_t>(i)];
+    const bool exists = i < pieces;
+    made.place->GetNode().SetActive(exists);
+    auto& node = *made.piece;
     engine::TweenSystem::Current().Kill(node);
-    const int column = i % columns;
-    const int row = i / columns;
-    const glm::vec2 at{(static_cast<float>(column) + 0.5f) * cell.x - kPictureSize / 2,
-                       kPictureSize / 2 - (static_cast<float>(row) + 0.5f) * cell.y};
-    widgets::Put(node, Place::Centre(at, cell - glm::vec2(6)));
+    node.SetActive(exists && i < jigsaw.PiecesWon());
+    if (!exists) continue;
+    const auto shape = masks_.Of(EdgesOf(i, pieces, columns));
+    made.at = {(static_cast<float>(i % columns) + 0.5f) * cell.x - kPictureSize / 2,
+               kPictureSize / 2 - (static_cast<float>(i / columns) + 0.5f) * cell.y};
+    made.place->sprite = shape;
+    widgets::Put(made.place->GetNode(), Place::Centre(made.at, span));
+    made.place->GetNode().SetLocalScale(kEmptyPlaceScale);
+    widgets::Put(node, Place::Centre(made.at, span));
     node.SetLocalScale(1);
-    node.SetActive(i < pieces && (i >= jigsaw.PiecesWon() || i == hidden));
+    node.SetLocalEuler({0, 0, 0});
+    made.outline->sprite = shape;
+    made.cut->shape = shape;
+    made.picture->sprite = picture;
+    // The piece carries its own part of the picture wherever it goes.
+    widgets::Put(made.picture->GetNode(), Place::Centre(-made.at, glm::vec2(kPictureSize)));
+    if (i == flying) node.SetActive(true);
   }
+  // The pieces above every empty place, the last laid on top.
+  for (auto& made : pieces_) made.piece->SetAsLastSibling();
   layout_.count.SetText(fmt::format("{}/{}", jigsaw.PiecesWon(), pieces));
   layout_.play.node.SetActive(!jigsaw.IsComplete());
+}
+
+void UI_JigsawScreen::FlyIn(int piece) {
+  if (piece < 0 || piece >= static_cast<int>(pieces_.size())) return;
+  auto& made = pieces_[static_cast<size_t>(piece)];
+  auto& node = *made.piece;
+  node.SetAsLastSibling();
+  node.SetAnchoredPosition(kFlightStart);
+  node.SetLocalScale(kFlightStartScale);
+  node.SetLocalEuler({0, 0, kFlightStartTurn});
+  engine::Routines::Current().After(*this, kFlightDelay, [this] { services_.audio.PlayWhooshMenu(); });
+  engine::tween::AnchorPosition(node, made.at, kFlightSeconds).SetEase(engine::Ease::OutCubic).Delay(kFlightDelay);
+  engine::tween::RotateLocal(node, {0, 0, 0}, kFlightSeconds).SetEase(engine::Ease::OutCubic).Delay(kFlightDelay);
+  engine::tween::ScaleLocal(node, 1, kFlightSeconds)
+      .SetEase(engine::Ease::OutCubic)
+      .Delay(kFlightDelay)
+      .OnComplete([this, &node] {
+        services_.audio.PlayDominoClose();
+        engine::tween::PunchScale(node, glm::vec3(kSnapPunch), kSnapSeconds, 4);
+      });
 }
 
 void UI_JigsawScreen::OfferReward() {
@@ -114,9 +178,9 @@ UI_JigsawScreen& BuildJigsawScreen(widgets::Kit& kit, engine::Node& canvas, foun
   auto close = widgets::MakeCloseButton(content, "continue", Place::At({1, 1}, {-50, -90}, {110, 110}), {});
   auto& card = widgets::Add(content, "card", Place::Centre({0, 120}, {kPictureSize + 60, kPictureSize + 60}));
   widgets::Card(card, "frame", Place::Fill());
-  auto& picture =
-      widgets::Picture(card, "picture", art::events::jigsaw_picture_1, Place::Centre({0, 0}, glm::vec2(kPictureSize)));
-  auto& covers = widgets::Add(card, "covers", Place::Centre({0, 0}, glm::vec2(kPictureSize)));
+  auto& tray = widgets::Add(card, "tray", Place::Centre({0, 0}, glm::vec2(kPictureSize)));
+  widgets::Fill(kit.textures, tray, "ground", palette::kNavyDeep);
+  auto& board = widgets::Add(card, "board", Place::Centre({0, 0}, glm::vec2(kPictureSize)));
   auto& count = widgets::Literal(kit, content, "count", "0/9", Place::Centre({0, -390}, {400, 90}),
                                  {.type = widgets::Type::Title, .lip = palette::kNavyDeep});
   auto play = widgets::MakeButton(kit, content,
@@ -124,7 +188,9 @@ UI_JigsawScreen& BuildJigsawScreen(widgets::Kit& kit, engine::Node& canvas, foun
                                    .label = "daily_challenge_play",
                                    .color = widgets::ButtonColor::Green,
                                    .place = Place::Centre({0, -560}, {520, 150})});
-  return root.Add<UI_JigsawScreen>(ui, UI_JigsawScreen::Layout{picture, covers, count, play, close.control}, services);
+  // The card above the count and the button, so that a piece flies in over them.
+  card.SetAsLastSibling();
+  return root.Add<UI_JigsawScreen>(ui, UI_JigsawScreen::Layout{board, count, play, close.control}, services);
 }
 
 UI_Reward& BuildJigsawRewardPopup(widgets::Kit& kit, engine::Node& canvas, foundation::UISystem& ui,

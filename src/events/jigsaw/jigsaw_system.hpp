@@ -28,6 +28,8 @@ struct JigsawVariables {
   foundation::RecordVariable<JigsawProgress> progress;
   // The popup that tells of the event has shown.
   foundation::BoolVariable tutorialCompleted;
+  // Home has pointed at the jigsaw's tile once it opened.
+  foundation::BoolVariable homeTutorialShown;
   foundation::BoolVariable_Configurable enabled;
   foundation::BoolVariable_Configurable tutorialEnabled;
   foundation::IntVariable_Configurable unlockLevel;
@@ -66,7 +68,13 @@ class JigsawSystem {
   void RewardCollected();
 
  private:
+  // Tells once of each remote value that is corrected before use.
+  void CheckRemoteValues() const;
+
   JigsawVariables& variables_;
+  mutable std::optional<int> piecesChecked_;
+  mutable std::optional<std::vector<foundation::TL_Reward>> pieceRewardsChecked_;
+  mutable std::optional<foundation::TL_Reward> pictureRewardChecked_;
 };
 
 }  // namespace events

@@ -7,6 +7,9 @@
 namespace events {
 namespace {
 
+constexpr int kFewestPlayers = 10;
+constexpr int kMostPlayers = 100'000'000;
+
 struct RawLeaguesData {
   bool active = false;
   int unlock_level = 0;
@@ -30,8 +33,11 @@ std::vector<LeagueData> UsableLeagues(std::vector<LeagueData> leagues) {
   for (auto& league : leagues) {
     KeepPayableRooms(league);
     const char* fault = nullptr;
-    if (league.players < 1) {
-      fault = "has fewer than one player";
+    if (league.players < kFewestPlayers) {
+      // Below ten players the rank's curve turns over inside the league and leaps to first place.
+      fault = "has fewer than ten players";
+    } else if (league.players > kMostPlayers) {
+      fault = "has more players than a rank can count";
     } else if (league.rooms.empty()) {
       fault = "has no room";
     } else if (!kept.empty() && league.display_level < kept.back().display_level) {

@@ -44,8 +44,8 @@ struct LeaguesData {
 };
 void to_json(nlohmann::json& json, const LeaguesData& data);
 // Reads the record and leaves out, with a log line each, what the rank and the rooms cannot stand
-// on: a league with fewer than one player, a room with a negative fee, a league left with no room, a
-// league listed below the level of one before it, a negative penalty step or warning delay. A record
+// on: a league with fewer than ten players or more than a hundred million, a room with a negative fee, a league left
+// with no room, a league listed below the level of one before it, a negative penalty step or warning delay. A record
 // with no league left throws, so that the record held until then stays.
 void from_json(const nlohmann::json& json, LeaguesData& data);
 

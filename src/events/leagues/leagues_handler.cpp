@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.hpp"
 
@@ -112,7 +113,8 @@ int LeaguesHandler::DisplayPlayers(const LeagueData& league) {
   // A league unlocked or fetched after start-up draws its count the first time it is asked for.
   if (factor == displayFactors_.end())
     factor = displayFactors_.emplace(league.id, random_.Range(1.0f, kMaxDisplayFactor)).first;
-  return static_cast<int>(static_cast<float>(league.players) * factor->second);
+  return static_cast<int>(std::min(static_cast<double>(league.players) * factor->second,
+                                   static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void LeaguesHandler::RecalculatePlayersPerLeague() {
@@ -131,11 +133,21 @@ int LeaguesHandler::GetRank(bool includePenalty, int hoursOfInactivity) const {
   const auto* league = GetCurrentLeagueData();
   if (!league || league->rooms.empty()) return 0;
   const int first = league->rooms.front().min_level;
+  const int firstXp = exp_.TotalXpForLevel(first - 1);
+  const int pastLastRoom = league->rooms.back().min_level + kLevelsPastLastRoom;
   const auto* next = GetNextLeagueData();
-  const int nextFirst = next && !next->rooms.empty() ? next->rooms.front().min_level
-                                                     : league->rooms.back().min_level + kLevelsPastLastRoom;
-  return GetRank(static_cast<float>(league->players), exp_.TotalXP(), exp_.TotalXpForLevel(first - 1),
-                 exp_.TotalXpForLevel(nextFirst - 1), includePenalty, hoursOfInactivity);
+  int nextFirst = next && !next->rooms.empty() ? next->rooms.front().min_level : pastLastRoom;
+  // The rank runs from last to first over the span up to 95 % of the next league's first room: a
+  // next league that begins no higher leaves no span, and the rank would leap from last to first.
+  if (0.95f * static_cast<float>(exp_.TotalXpForLevel(nextFirst - 1)) <= static_cast<float>(firstXp)) {
+    if (narrowSpansLogged_.insert(league->id).second) {
+      engine::log::Warning("Leagues", "League {} leaves no span before the next league; its rank runs to level {}",
+                           league->id, pastLastRoom);
+    }
+    nextFirst = pastLastRoom;
+  }
+  return GetRank(static_cast<float>(league->players), exp_.TotalXP(), firstXp, exp_.TotalXpForLevel(nextFirst - 1),
+                 includePenalty, hoursOfInactivity);
 }
 
 int LeaguesHandler::GetRank(float players, int xp, int activeFirstRoomXp, int nextFirstRoomXp, bool includePenalty,
@@ -158,7 +170,8 @@ int LeaguesHandler::GetRank(float players, int xp, int activeFirstRoomXp, int ne
 }
 
 float LeaguesHandler::GetPenalty(double totalHours) const {
-  int percent = 0;
+  // Summed wide: many large steps cannot wrap round to a negative penalty.
+  int64_t percent = 0;
   for (const auto& step : Data().penalties) {
     if (step.hours <= totalHours) percent += step.penalty;
   }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/handle.hpp"
@@ -118,6 +119,8 @@ class LeaguesHandler : public engine::Trackable {
   engine::Random& random_;
   // The factor of each league's shown player count, by league id, drawn once a run.
   std::map<int, float> displayFactors_;
+  // Leagues whose next league begins too close above them, told of once.
+  mutable std::set<int> narrowSpansLogged_;
   engine::Subscription systemsInitialized_;
 };
 

@@ -83,11 +83,13 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
 
   auto& frame = widgets::Picture(content, "frame", art::leagues::frame_1, Place::Fill({24, 30, 24, 230}));
   auto& page = frame.GetNode();
+  // The bar shows over a league reached; the badge and the name over every page.
   auto& topBarRoot = widgets::Add(page, "top_bar", Place::At(kTop, {0, -24}, {900, 150}));
   auto& topBar = Unclickable(widgets::Picture(topBarRoot, "bar", art::leagues::top_bar_1, Place::Fill()));
-  auto& badge = Unclickable(
-      widgets::Picture(topBarRoot, "badge", art::leagues::badge_1, Place::At({0, 0.5f}, {40, 8}, {128, 136})));
-  auto& roomTitle = widgets::Literal(kit, topBarRoot, "league_name", "", Place::Centre({60, 8}, {620, 90}),
+  auto& head = widgets::Add(page, "league_head", Place::At(kTop, {0, -24}, {900, 150}));
+  auto& badge =
+      Unclickable(widgets::Picture(head, "badge", art::leagues::badge_1, Place::At({0, 0.5f}, {40, 8}, {128, 136})));
+  auto& roomTitle = widgets::Literal(kit, head, "league_name", "", Place::Centre({60, 8}, {620, 90}),
                                      {.type = widgets::Type::Title, .lip = palette::kInk});
   engine::Image *main = nullptr, *crown = nullptr;
   std::vector<engine::Image*> wings, ribbons;
@@ -99,18 +101,20 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
 
   auto& players = widgets::Literal(kit, page, "players_in_league", "", Place::At(kTop, {0, -526}, {800, 56}),
                                    {.type = widgets::Type::Heading, .color = palette::kInk});
+  // One line: "Your rank" or "League completed!" on the left, the rank and its change on the right.
   auto& stats = widgets::Add(page, "stats", Place::At(kTop, {0, -590}, {800, 90}));
   widgets::Text(kit, stats, "caption", "leagues_your_rank", Place::Centre({-200, 0}, {320, 70}),
                 {.type = widgets::Type::Heading, .color = palette::kInkSoft});
-  auto& rank = widgets::Literal(kit, stats, "rank", "#-", Place::Centre({40, 0}, {200, 90}),
+  auto& rankRow = widgets::Add(page, "rank_row", Place::At(kTop, {0, -590}, {800, 90}));
+  auto& rank = widgets::Literal(kit, rankRow, "rank", "#-", Place::Centre({110, 0}, {180, 90}),
                                 {.type = widgets::Type::Large, .color = palette::kInk});
-  auto& up = widgets::Add(stats, "rank_up", Place::Centre({190, 0}, {60, 60}));
+  auto& up = widgets::Add(rankRow, "rank_up", Place::Centre({240, 0}, {60, 60}));
   Unclickable(widgets::Picture(up, "arrow", art::leagues::rank_up, Place::Fill()));
-  auto& down = widgets::Add(stats, "rank_down", Place::Centre({190, 0}, {60, 60}));
+  auto& down = widgets::Add(rankRow, "rank_down", Place::Centre({240, 0}, {60, 60}));
   Unclickable(widgets::Picture(down, "arrow", art::leagues::rank_down, Place::Fill()));
-  auto& difference = widgets::Literal(kit, stats, "rank_difference", "0", Place::Centre({290, 0}, {120, 70}),
+  auto& difference = widgets::Literal(kit, rankRow, "rank_difference", "0", Place::Centre({330, 0}, {120, 70}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});
-  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {0, -595}, {800, 80}),
+  auto& completed = widgets::Text(kit, page, "completed", "leagues_completed", Place::At(kTop, {-210, -595}, {380, 80}),
                                   {.type = widgets::Type::Heading, .color = palette::kInk});
   auto& reachLevel = widgets::Literal(kit, page, "reach_level", "", Place::At(kTop, {0, -595}, {800, 80}),
                                       {.type = widgets::Type::Heading, .color = palette::kInk});
@@ -175,6 +179,7 @@ LeaguesLayout BuildLeaguesLayout(widgets::Kit& kit, engine::Node& canvas) {
           *rightButton,
           players,
           stats,
+          rankRow,
           rank,
           difference,
           {&up, &down},

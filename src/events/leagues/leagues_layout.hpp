@@ -49,7 +49,9 @@ struct LeaguesLayout {
   engine::ui::Button& leftArrow;
   engine::ui::Button& rightArrow;
   engine::Label& playersInLeague;
+  // "Your rank" over the current league's page; the rank itself shows on every page reached.
   engine::Node& stats;
+  engine::Node& rankRow;
   engine::Label& playerRankInLeague;
   engine::Label& playerRankDifference;
   std::array<engine::Node*, 2> rankArrows;  // up, down

@@ -137,7 +137,8 @@ void LeaguesPopupContent::SetRoomData(int page) {
   layout_.stats.SetActive(page == current);
   layout_.completedText.GetNode().SetActive(page < current);
   layout_.reachLevelText.GetNode().SetActive(!active);
-  layout_.topBarRoot.SetActive(true);
+  layout_.rankRow.SetActive(active);
+  layout_.topBarRoot.SetActive(active);
   layout_.playButton.node.SetActive(active);
   layout_.costPill.SetActive(active);
   layout_.grayButton.node.SetActive(!active);
@@ -234,6 +235,8 @@ void UI_LeaguesTutorialForDominoes::UpdateView() {
   parts_.button.SetInteractable(!ShouldShowTutorial());
   engine::Routines::Current().After(*this, kShowDelay,
                                     [this] {
+                                      // Closed meanwhile: the next visit starts its own.
+                                      if (parts_.screenUp && !parts_.screenUp()) return;
                                       if (ShouldShowTutorial() && !Showing()) {
                                         ShowUnlockTutorial();
                                       } else if (!Showing()) {
@@ -284,7 +287,8 @@ std::unique_ptr<LeaguesScreen> BuildLeaguesScreen(widgets::Kit& kit, engine::Nod
                                            .bubble = layout.bubble,
                                            .bubbleText = layout.bubbleText,
                                            .highlighted = std::move(highlighted),
-                                           .localizer = localizer});
+                                           .localizer = localizer,
+                                           .screenUp = [&ui, &state] { return ui.CurrentState() == &state; }});
   auto* tutorialView = screen->tutorial;
   screen->behaviour = &layout.root.Add<LeaguesBehaviour>(ui, state, [tutorialView] { tutorialView->UpdateView(); });
   return screen;

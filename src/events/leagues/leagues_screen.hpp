@@ -105,6 +105,8 @@ class UI_LeaguesTutorialForDominoes : public engine::Component {
     // What the bubble points out, lifted with it.
     std::vector<engine::Node*> highlighted;
     const foundation::Localizer* localizer = nullptr;
+    // Whether the screen is still the one up: a delayed step never starts over the next screen.
+    std::function<bool()> screenUp;
   };
 
   explicit UI_LeaguesTutorialForDominoes(Parts parts) : parts_(std::move(parts)) {}

@@ -43,6 +43,7 @@ void LeaguesEventHubComponenet::Activated() {
     language_ = parts_.languageChanged->Subscribe([this](foundation::Language) { UpdateView(); });
   }
   indicator_ = parts_.showIndicator.Subscribe([this] { UpdateIndicator(); });
+  if (parts_.cameBack) cameBack_ = parts_.cameBack->Subscribe([this] { UpdateView(); });
   UpdateView();
   UpdateIndicator();
 }
@@ -51,6 +52,7 @@ void LeaguesEventHubComponenet::Deactivated() {
   levelUp_.Reset();
   language_.Reset();
   indicator_.Reset();
+  cameBack_.Reset();
   UIBehaviour_Component::Deactivated();
 }
 

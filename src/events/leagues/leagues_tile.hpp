@@ -43,6 +43,8 @@ class LeaguesEventHubComponenet : public foundation::UIBehaviour_Component {
     const foundation::InternetReachability& connection;
     foundation::UIStateBase& noConnectionState;
     foundation::UIStateBase& leaguesState;
+    // Raised when the game comes back from the background: idle hours may have worsened the rank.
+    foundation::SimpleEvent* cameBack = nullptr;
   };
 
   explicit LeaguesEventHubComponenet(Parts parts);
@@ -61,6 +63,7 @@ class LeaguesEventHubComponenet : public foundation::UIBehaviour_Component {
   engine::Subscription levelUp_;
   engine::Subscription language_;
   engine::Subscription indicator_;
+  engine::Subscription cameBack_;
 };
 
 }  // namespace events

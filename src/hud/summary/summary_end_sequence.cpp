@@ -137,8 +137,9 @@ void DominoesSummaryUI::SetLeagueData(int previousPlayerExp, int previousPlayerR
   int difference = services_.latestRank.Value() - rank;
   services_.latestRankDifference.SetValue(difference);
   services_.latestRank.SetValue(rank);
-  // The test against the difference zeroes a fall only: a rise always shows how far it went.
-  if (difference < 0 && rank == std::abs(difference) + 1) {
+  // A match that carried the player into the next league starts them near its bottom: that is a
+  // step up, not a fall, and shows as no change. Within a league the change shows as it is.
+  if (leagues->CurrentLeagueIndex() != leagueAtDisplay_) {
     difference = 0;
     services_.latestRankDifference.SetValue(0);
   }

@@ -27,6 +27,8 @@ class SummaryLeagues {
   // Switched on and unlocked for the player.
   virtual bool IsActiveAndUnlocked() const = 0;
   virtual int GetRank() const = 0;
+  // The league the rank is counted in; a step into the next one is no fall in the rank.
+  virtual int CurrentLeagueIndex() const { return 0; }
   virtual void ResetLeagueAnalytics() = 0;
   // The rewards of the room this match was played in; none outside a league.
   virtual std::optional<RoomRewards> CurrentRoomRewards() const = 0;

@@ -125,6 +125,7 @@ void DominoesSummaryUI::RunFirstActivation(match::SummaryData& data) {
   auto& features = services_.features;
   services_.latestRank.SetValue(CurrentRank());
   services_.latestRankDifference.SetValue(0);
+  if (features.leagues) leagueAtDisplay_ = features.leagues->CurrentLeagueIndex();
   SetStats(data.SummaryType);
   if (features.bonusScore) features.bonusScore->CheckState(data, isWon_, [this] { Activated(); });
   // A match won by the bonus closes a round whose result its own summary has recorded already.

@@ -128,6 +128,8 @@ class DominoesSummaryUI : public foundation::UIBehaviour_Component {
   std::shared_ptr<match::SummaryData> data_;
   bool isWon_ = false;
   bool leaving_ = false;
+  // The league the rank was counted in when the summary first showed.
+  int leagueAtDisplay_ = 0;
   engine::Subscriptions clicks_;
   engine::Subscriptions indicators_;
 };

@@ -47,6 +47,8 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
                                       {.type = widgets::Type::Caption, .color = palette::kInkSoft});
   auto& tournaments = Banner(kit, card, "tournaments_banner", art::ui::trophy, "level_up_tournaments_unlocked");
   auto& epicRace = Banner(kit, card, "epic_race_banner", art::ui::star, "level_up_epic_race_unlocked");
+  auto& collectibles =
+      Banner(kit, card, "collectibles_banner", art::events::icon_collectibles, "level_up_collectibles_unlocked");
   auto& text = widgets::Text(kit, card, "level_up_text", "level_up_text", Place::At({0.5f, 1}, {0, -460}, {760, 150}),
                              {.type = widgets::Type::Body, .color = palette::kInk, .wrap = true});
 
@@ -55,7 +57,7 @@ LevelUpLayout BuildLevelUpLayout(widgets::Kit& kit, engine::Node& canvas) {
   widgets::Picture(panel, "panel", art::ui::row, Place::At({0.5f, 1}, {0, 0}, {820, 250}));
   auto& items = AddRewardRow(panel, Place::At({0.5f, 1}, {0, -30}, {780, 190}), 70);
   auto [doubled, collect] = AddCollectButtons(kit, panel, 20);
-  return {root,  level,          leagues, tournaments, epicRace,        leagueName,
+  return {root,  level,          leagues, tournaments, epicRace,        collectibles, leagueName,
           badge, text.GetNode(), panel,   items,       collect.control, doubled.node};
 }
 

@@ -16,6 +16,7 @@ struct LevelUpLayout {
   engine::Node& leaguesRoot;
   engine::Node& tournamentsRoot;
   engine::Node& epicRaceRoot;
+  engine::Node& collectiblesRoot;
   engine::Label& leagueName;
   engine::Image& leagueBadge;
   engine::Node& textRoot;

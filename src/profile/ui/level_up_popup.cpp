@@ -37,11 +37,14 @@ void UI_LevelUpPopup::ActivateContent() {
   services_.audioController.PlayCongratulations();
   collected_ = false;
   if (auto* group = layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()) group->interactable = true;
-  for (auto* banner : {&layout_.leaguesRoot, &layout_.tournamentsRoot, &layout_.epicRaceRoot}) banner->SetActive(false);
+  for (auto* banner :
+       {&layout_.leaguesRoot, &layout_.tournamentsRoot, &layout_.epicRaceRoot, &layout_.collectiblesRoot}) {
+    banner->SetActive(false);
+  }
   layout_.textRoot.SetActive(true);
   layout_.level.SetPlainText(std::to_string(services_.profileHandler.Level()));
   CreateRewards(false);
-  if (!CheckLeagues() && !CheckTournaments()) CheckEpicRace();
+  if (!CheckLeagues() && !CheckTournaments() && !CheckEpicRace()) CheckCollectibles();
 }
 
 void UI_LevelUpPopup::CreateRewards(bool doubledReward) {
@@ -81,6 +84,10 @@ bool UI_LevelUpPopup::CheckTournaments() {
 }
 
 bool UI_LevelUpPopup::CheckEpicRace() { return CheckFeature(services_.unlocks.epicRace, layout_.epicRaceRoot); }
+
+bool UI_LevelUpPopup::CheckCollectibles() {
+  return CheckFeature(services_.unlocks.collectibles, layout_.collectiblesRoot);
+}
 
 bool UI_LevelUpPopup::CheckFeature(const LevelUpFeature& feature, engine::Node& banner) {
   if (!feature.active || !feature.unlockLevel || !feature.active->Value()) return false;

@@ -49,6 +49,8 @@ struct LevelUpUnlocks {
   // Tournaments and epic races come later; with no switch their banners never show.
   LevelUpFeature tournaments;
   LevelUpFeature epicRace;
+  // The collectibles' areas, the last feature a level opens.
+  LevelUpFeature collectibles;
 };
 
 class UI_LevelUpPopup : public foundation::UIBehaviour {
@@ -73,6 +75,7 @@ class UI_LevelUpPopup : public foundation::UIBehaviour {
   bool CheckLeagues();
   bool CheckTournaments();
   bool CheckEpicRace();
+  bool CheckCollectibles();
   // The collect button gives false, the doubled collect true once its ad has paid.
   void CollectRewards(bool doubleReward);
 

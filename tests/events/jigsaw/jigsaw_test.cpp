@@ -4,9 +4,15 @@
 // with the switch off; and the one 64-bit date helper.
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
+#include "engine/core/log.hpp"
+#include "events/collectibles/collectibles_screen.hpp"
 #include "events/collectibles/collectibles_system.hpp"
 #include "events/jigsaw/jigsaw_glue.hpp"
+#include "events/jigsaw/jigsaw_screen.hpp"
 #include "foundation/time/date_helper.hpp"
+#include "foundation/ui/ui_transition.hpp"
 #include "profile/profile_fixture.hpp"
 #include "widgets/type.hpp"
 
@@ -58,6 +64,70 @@ TEST_F(JigsawTest, PiecesAreWonInOrderAndThePictureRewardComesLast) {
   EXPECT_EQ(jigsaw.PiecesWon(), 0);
   EXPECT_EQ(jigsaw.Picture(), 1);
   EXPECT_FALSE(jigsaw.PendingReward());
+}
+
+TEST_F(JigsawTest, RemoteValuesCorrectedBeforeUseAreToldOfOnce) {
+  std::vector<std::string> warnings;
+  engine::log::SetSink([&warnings](engine::Severity severity, std::string_view channel, std::string_view message) {
+    if (severity == engine::Severity::Warning && channel == "Jigsaw") warnings.emplace_back(message);
+  });
+  jigsawVariables.pieces.SetValue(40);
+  jigsawVariables.pieceRewards.SetValue({.rewards = {{"coins", 3}, {"no_such_thing", 2}, {"coins", 0}}});
+  jigsawVariables.pictureReward.SetValue({"exp", 50});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(jigsaw.Pieces(), 16);
+    EXPECT_EQ(jigsaw.PieceReward(1), (foundation::TL_Reward{"coins", 10}));
+    EXPECT_EQ(jigsaw.PieceReward(2), (foundation::TL_Reward{"coins", 10}));
+    EXPECT_EQ(jigsaw.PictureReward(), (foundation::TL_Reward{"coins", 100}));
+  }
+  EXPECT_EQ(warnings.size(), 4u) << "the pieces, two piece rewards and the picture's, once each";
+  jigsawVariables.pieces.SetValue(1);
+  EXPECT_EQ(jigsaw.Pieces(), 2);
+  EXPECT_EQ(warnings.size(), 5u) << "a new value is told of again";
+  engine::log::SetSink(nullptr);
+}
+
+TEST_F(JigsawTest, AWonPieceFliesIntoItsPlaceCutInItsOwnShape) {
+  foundation::UIState home{"home"};
+  foundation::UIState won{"jigsaw_won"};
+  for (auto* state : {&home, &won}) state->SetSystem(&ui);
+  foundation::Facade bus;
+  JigsawGameplayLogic logic{collectibles, bus};
+  JigsawRewardLogic rewards;
+  auto& view = BuildJigsawScreen(kit, Root(), ui,
+                                 {.jigsaw = jigsaw,
+                                  .gameplay = logic,
+                                  .rewards = rewards,
+                                  .homeState = home,
+                                  .screenState = screen,
+                                  .wonState = won,
+                                  .audio = audio,
+                                  .textures = engine.Textures()});
+  screen.Activate();
+  Seconds(0.5);
+  const auto& pieces = view.Pieces();
+  ASSERT_EQ(pieces.size(), 3u);
+  for (const auto& piece : pieces) {
+    EXPECT_TRUE(piece.place->GetNode().ActiveInHierarchy()) << "every piece's place shows";
+    EXPECT_FALSE(piece.piece->ActiveSelf()) << "no piece won yet";
+  }
+  // Off to the match, and back from its win.
+  home.Activate();
+  Seconds(0.5);
+  won.Activate();
+  Seconds(0.2);
+  const auto& first = pieces[0];
+  ASSERT_TRUE(first.piece->ActiveInHierarchy());
+  EXPECT_GT(glm::distance(first.piece->AnchoredPosition(), first.at), 100) << "still on its way";
+  Seconds(1.5);
+  EXPECT_LT(glm::distance(first.piece->AnchoredPosition(), first.at), 0.5f);
+  EXPECT_NEAR(first.piece->LocalScale().x, 1, 1e-3);
+  EXPECT_FALSE(pieces[1].piece->ActiveSelf());
+  // The piece, its outline and its empty place share one shape; its neighbour's differs.
+  EXPECT_EQ(first.cut->shape.uvMin, first.place->sprite.uvMin);
+  EXPECT_EQ(first.outline->sprite.uvMin, first.place->sprite.uvMin);
+  EXPECT_NE(pieces[1].place->sprite.uvMin, first.place->sprite.uvMin);
+  EXPECT_EQ(jigsaw.PiecesWon(), 1);
 }
 
 TEST_F(JigsawTest, APieceAndItsRewardSurviveARestart) {
@@ -118,6 +188,65 @@ TEST_F(JigsawTest, TokensBuyTheAreasInOrderAndTheLastCompletesTheEvent) {
   EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::EventComplete);
   EXPECT_EQ(collectibles.AreasBought(), 0);
   EXPECT_EQ(collectibles.EventIndex(), 1);
+}
+
+TEST_F(JigsawTest, MoreAreaCostsThanThePictureHasAreasStillLetTheEventComplete) {
+  std::vector<std::string> warnings;
+  engine::log::SetSink([&warnings](engine::Severity severity, std::string_view channel, std::string_view message) {
+    if (severity == engine::Severity::Warning && channel == "Collectibles") warnings.emplace_back(message);
+  });
+  level = 8;
+  tokens.areaCosts.SetValue({1, 1, 1, 1, 1, 1, 0});
+  tokens.tokens.SetValue(100);
+  EXPECT_EQ(collectibles.Areas(), kCollectibleAreas);
+  for (int area = 0; area + 1 < kCollectibleAreas; ++area)
+    EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::Area);
+  EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::EventComplete);
+  EXPECT_EQ(collectibles.EventIndex(), 1);
+  EXPECT_EQ(warnings.size(), 2u) << "the count and the bad cost, each told once: "
+                                 << fmt::format("{}", fmt::join(warnings, "; "));
+  // Areas bought under a longer list than the one fetched since: the last area is still on sale.
+  tokens.areasBought.SetValue(6);
+  EXPECT_EQ(collectibles.NextArea(), kCollectibleAreas - 1);
+  EXPECT_EQ(collectibles.BuyArea(), CollectiblesSystem::Bought::EventComplete);
+  tokens.tokensPerWin.SetValue(0);
+  tokens.tutorialCompleted.SetValue(true);
+  const int held = collectibles.Tokens();
+  collectibles.AskForTokens();
+  collectibles.AskForTokens();
+  EXPECT_EQ(collectibles.Tokens(), held);
+  EXPECT_EQ(warnings.size(), 3u) << "a win worth no token is told of once";
+  engine::log::SetSink(nullptr);
+}
+
+TEST_F(JigsawTest, TheTokensAWonMatchEarnsPopInOnTheWinScreenUntilItCloses) {
+  foundation::UIState winState{"win"};
+  winState.SetSystem(&ui);
+  auto& win = Root().AddChild("win_screen");
+  auto& content = win.AddChild("Content");
+  win.Add<foundation::UIBehaviour>(ui, std::vector<const foundation::UIStateBase*>{&winState},
+                                   foundation::InstantTransition());
+  BuildTokensWonBadge(kit, win, content, collectibles, audio);
+  auto& node = content.Child(content.ChildCount() - 1);
+  winState.Activate();
+  Seconds(0.1);
+  EXPECT_FALSE(node.ActiveInHierarchy()) << "nothing earned yet";
+  level = 8;
+  tokens.tutorialCompleted.SetValue(true);
+  collectibles.AskForTokens();
+  Seconds(1);
+  ASSERT_TRUE(node.ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(node.LocalScale().x, 1);
+  bool saysTen = false;
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    if (auto* label = node.Child(i).Get<engine::Label>()) saysTen = label->VisibleText().starts_with("+10");
+  }
+  EXPECT_TRUE(saysTen);
+  screen.Activate();
+  Seconds(0.1);
+  winState.Activate();
+  Seconds(0.1);
+  EXPECT_FALSE(node.ActiveSelf()) << "a later win screen shows only what its own match earned";
 }
 
 TEST_F(JigsawTest, ThePieceRewardShowsItsPictureInlineAndIsCollectedOnce) {

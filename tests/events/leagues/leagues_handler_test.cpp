@@ -290,7 +290,9 @@ TEST_F(LeaguesRecordTest, WhatTheLeaguesCannotStandOnIsLeftOut) {
       {"id": 2, "players": 10, "display_level": 2, "rooms": []},
       {"id": 3, "players": 10, "display_level": 2, "rooms": [{"min_level": 2, "cost": -5}]},
       {"id": 4, "players": 10, "display_level": 3, "rooms": [{"min_level": 3, "cost": -5}, {"min_level": 4}]},
-      {"id": 5, "players": 10, "display_level": 1, "rooms": [{"min_level": 5}]}]})");
+      {"id": 5, "players": 10, "display_level": 1, "rooms": [{"min_level": 5}]},
+      {"id": 6, "players": 9, "display_level": 3, "rooms": [{"min_level": 6}]},
+      {"id": 7, "players": 2000000000, "display_level": 3, "rooms": [{"min_level": 7}]}]})");
   const auto& data = handler.Data();
   ASSERT_EQ(data.leagues.size(), 1u);
   EXPECT_EQ(data.leagues[0].id, 4);
@@ -298,6 +300,38 @@ TEST_F(LeaguesRecordTest, WhatTheLeaguesCannotStandOnIsLeftOut) {
   EXPECT_EQ(data.leagues[0].rooms[0].min_level, 4);
   EXPECT_EQ(data.penalties.size(), 1u);
   EXPECT_EQ(data.penalty_notification_delays, std::vector<int>{24});
+}
+
+TEST_F(LeaguesRecordTest, HugePenaltyStepsWorsenTheRankToLastPlaceAndNeverWrapRound) {
+  Deliver(R"({"active": true, "unlock_level": 2,
+    "penalties": [{"hours": 1, "penalty": 2000000000}, {"hours": 2, "penalty": 2000000000}],
+    "leagues": [{"id": 1, "players": 100, "display_level": 1, "rooms": [{"min_level": 2}, {"min_level": 4}]}]})");
+  EXPECT_GT(handler.GetPenalty(5), 1.0f);
+  stored.expTotal.SetValue(exp.TotalXpForLevel(1) + 150);
+  EXPECT_LT(handler.GetRank(false, 5), 100);
+  EXPECT_EQ(handler.GetRank(true, 5), 100);
+}
+
+TEST_F(LeaguesRecordTest, ANextLeagueBeginningNoHigherLeavesTheRankItsSpanAndIsToldOfOnce) {
+  std::vector<std::string> warnings;
+  engine::log::SetSink([&warnings](engine::Severity severity, std::string_view channel, std::string_view message) {
+    if (severity == engine::Severity::Warning && channel == "Leagues") warnings.emplace_back(message);
+  });
+  // The second league opens at level 1 but its first room is the first league's own.
+  Deliver(R"({"active": true, "unlock_level": 2, "leagues": [
+      {"id": 1, "players": 100, "display_level": 1, "rooms": [{"min_level": 2}, {"min_level": 3}]},
+      {"id": 2, "players": 100, "display_level": 1, "rooms": [{"min_level": 2}, {"min_level": 20}]}]})");
+  warnings.clear();
+  // Half a level into the first league: the rank stands between last and first, not at either end.
+  SetLevel(2);
+  stored.expTotal.SetValue(exp.TotalXpForLevel(1) + 100);
+  ASSERT_EQ(handler.GetCurrentLeagueIndex(), 0);
+  const int rank = handler.GetRank(false, 0);
+  EXPECT_GT(rank, 1);
+  EXPECT_LT(rank, 100);
+  handler.GetRank();
+  EXPECT_EQ(warnings.size(), 1u) << "told of once, however often the rank is read";
+  engine::log::SetSink(nullptr);
 }
 
 TEST_F(LeaguesRecordTest, ARecordWithNoUsableLeagueLeavesTheOneHeld) {

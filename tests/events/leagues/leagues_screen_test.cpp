@@ -114,6 +114,33 @@ TEST_F(LeaguesScreenTest, TheCurrentLeagueShowsTheRankAndItsChange) {
   }
 }
 
+TEST_F(LeaguesScreenTest, EachPageShowsTheRankTheBarAndThePlayOnlyOnceItsLeagueIsReached) {
+  // Level 8: the second league is the player's, the first is passed, the third not reached.
+  SetLevel(8);
+  Open();
+  ASSERT_EQ(Content().CurrentPage(), 1);
+  Content().ArrowClick(-1);
+  struct Case {
+    const char* page;
+    bool yourRank, completed, rank, bar, play, grey;
+  };
+  const Case cases[] = {{"passed", false, true, true, true, true, false},
+                        {"current", true, false, true, true, true, false},
+                        {"not reached", false, false, false, false, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(Shown(View().stats), c.yourRank);
+    EXPECT_EQ(Shown(View().completedText.GetNode()), c.completed);
+    EXPECT_EQ(Shown(View().rankRow), c.rank);
+    EXPECT_EQ(Shown(View().topBarRoot), c.bar);
+    EXPECT_EQ(Shown(View().playButton.node), c.play);
+    EXPECT_EQ(Shown(View().grayButton.node), c.grey);
+    EXPECT_TRUE(Shown(View().roomTitle.GetNode())) << "the league's name shows on every page";
+    if (c.rank) EXPECT_EQ(View().playerRankInLeague.VisibleText(), "#" + std::to_string(handler.GetRank()));
+    Content().ArrowClick(1);
+  }
+}
+
 TEST_F(LeaguesScreenTest, ALeagueNotReachedShowsItsLevelAndTakesNoPlay) {
   // Level 8: the third league is available, but none of its rooms is reached.
   SetLevel(8);
@@ -189,6 +216,23 @@ TEST_F(LeaguesScreenTest, OfflineTheTutorialWaits) {
   EXPECT_FALSE(variables.leaguesTutorialCompleted.Value());
 }
 
+TEST_F(LeaguesScreenTest, ClosedBeforeItsTutorialIsDueTheScreenStartsNone) {
+  SetLevel(2);
+  int highlights = 0;
+  auto counting = highlight.Subscribe([&](const foundation::HighlightData&) { ++highlights; });
+  leaguesState.Activate();
+  Seconds(0.4);
+  shopState.Activate();
+  Seconds(1.5);
+  EXPECT_EQ(highlights, 0);
+  EXPECT_FALSE(Shown(View().bubble));
+  EXPECT_FALSE(variables.leaguesTutorialCompleted.Value());
+  // Opened again, it shows its tutorial once, as on a first visit.
+  Open();
+  Seconds(0.8);
+  EXPECT_EQ(highlights, 1);
+}
+
 class LeaguesTileTest : public LeaguesScreenTest {
  protected:
   LeaguesTileTest() {
@@ -205,7 +249,8 @@ class LeaguesTileTest : public LeaguesScreenTest {
                                          .showIndicator = variables.showIndicator,
                                          .connection = reachability,
                                          .noConnectionState = noConnection,
-                                         .leaguesState = leaguesState});
+                                         .leaguesState = leaguesState,
+                                         .cameBack = &cameBack});
   }
   void ShowHome() {
     homeState.Activate();
@@ -218,8 +263,21 @@ class LeaguesTileTest : public LeaguesScreenTest {
   foundation::UIStatePopup noConnection{"no_connection", &ui};
   EventTile tile = BuildEventTile(kit, homeContent, {.name = "leagues", .titleKey = "event_leagues"});
   LeaguesTileView view = BuildLeaguesTileView(kit, tile);
+  foundation::SimpleEvent cameBack;
   LeaguesEventHubComponenet* component = nullptr;
 };
+
+TEST_F(LeaguesTileTest, BackFromTheBackgroundTheTileShowsTheRankTheIdleHoursLeft) {
+  SetLevel(5);
+  stored.expTotal.SetValue(exp.TotalXpForLevel(4) + 150);
+  IdleFor(0);
+  ShowHome();
+  const std::string rested = view.rank.VisibleText();
+  IdleFor(50);
+  ASSERT_NE("#" + std::to_string(handler.GetRank()), rested) << "two idle days worsen the rank";
+  cameBack.Invoke();
+  EXPECT_EQ(view.rank.VisibleText(), "#" + std::to_string(handler.GetRank()));
+}
 
 TEST_F(LeaguesTileTest, BelowTheUnlockLevelTheTileShowsTheLevelAndLeadsNowhere) {
   SetLevel(1);
