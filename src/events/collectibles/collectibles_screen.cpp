@@ -85,7 +85,7 @@ UI_TokensWon::UI_TokensWon(foundation::IntEvent& onReward, engine::Node& badge, 
 }
 
 void UI_TokensWon::Show(int tokens) {
-  amount_.SetText(fmt::format("+{}<sprite name=\"token\">", tokens));
+  amount_.SetText(fmt::format("+{}", tokens));
   badge_.SetActive(true);
   engine::TweenSystem::Current().Kill(badge_);
   badge_.SetLocalScale(0);
