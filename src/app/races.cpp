@@ -28,8 +28,6 @@ constexpr int kScreenOrder = 12;
 constexpr int kPopupOrder = 33;
 // The clock moves the race on twice a second: its countdowns show whole seconds.
 constexpr float kTickSeconds = 0.5f;
-// How far the popup's claim goes down while the doubled claim stands in its place.
-constexpr float kClaimUnderDoubled = 160;
 constexpr auto kPopupPoll = std::chrono::milliseconds(100);
 
 // Moves the race on with the wall clock while the app runs.
@@ -157,7 +155,7 @@ EpicRaces::EpicRaces(widgets::Kit& kit, Services& services, engine::Node& canvas
                                        .collect = layout.claim.node,
                                        .bottom = events::kEpicRaceClaimBottom,
                                        .collectDoubled = [popup = popup_] { popup->CollectRewards(true); },
-                                       .under = kClaimUnderDoubled});
+                                       .under = events::kEpicRaceClaimUnderDoubled});
 }
 
 EpicRaces::~EpicRaces() = default;
@@ -194,6 +192,8 @@ void EpicRaces::Play() {
   // Below the unlock level, and while the race rests, the entry only shows what is coming.
   if (!system_->IsUnlocked() || !(system_->InProgress() || system_->State() == events::EpicRaceState::Ended)) return;
   services.EpicRace().showIndicator.SetValue(false);
+  // A race that is over and was never entered costs nothing to look at.
+  if (!system_->InProgress() && !system_->Data().epicRaceScreenOpened) return OpenRace();
   const auto rules = PlayRules();
   const auto press =
       events::DecidePlayPress(rules, int(system_->Data().players.size()), services.Reachability().hasInternet());

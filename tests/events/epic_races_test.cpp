@@ -220,6 +220,8 @@ TEST_F(EpicRacesTest, ARaceEndsAtItsDeadlineWithItsPrizeTrophyAndThemeItem) {
 TEST_F(EpicRacesTest, ARaceCountsAsPlayedOnceEnteredAndNotWhenLeftToRun) {
   Race().Update();
   Pass(80 * kHour);
+  Enter();
+  EXPECT_FALSE(Race().Data().epicRaceScreenOpened) << "a race that is over is only looked at";
   EXPECT_TRUE(Race().ClaimPopup());
   EXPECT_EQ(run->variables.racesPlayed.Value(), 0) << "a race never entered leaves the first entry free";
   Pass(12 * kHour);

@@ -242,6 +242,8 @@ const EpicRaceConfiguration& EpicRacesSystem::Configuration() const {
 }
 
 void EpicRacesSystem::MarkScreenOpened() {
+  // Only a race still running is entered; one that is over is only looked at.
+  if (!InProgress()) return;
   auto& data = variables_.data.Edit();
   // A race counts as played once the player enters it, whether or not it is won.
   if (!data.epicRaceScreenOpened) variables_.racesPlayed.SetValue(variables_.racesPlayed.Value() + 1);

@@ -152,6 +152,10 @@ void UI_EpicRacePopup::ShowState() {
   for (auto* node : {&layout_.rewardsPanel, &layout_.chest}) engine::TweenSystem::Current().Kill(*node, false);
   layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()->SetAlpha(1);
   layout_.rewardsPanel.SetActive(state != EpicRacePopupState::RaceEnded);
+  // With no rewards there is no doubled claim for the claim to make way for.
+  profile::ArrangeCollectButtons(layout_.claim.node, kEpicRaceClaimBottom,
+                                 layout_.rewardsPanel.ActiveSelf() && layout_.doubled.node.ActiveSelf(),
+                                 kEpicRaceClaimUnderDoubled);
   layout_.chest.SetActive(false);
   services_.localizer.Localize(state == EpicRacePopupState::RaceEnded ? "ok" : "epic_race_claim", *layout_.claim.label);
   if (state == EpicRacePopupState::Win) RevealWin(showing_.Token()).Detach();
@@ -163,8 +167,12 @@ engine::Task<> UI_EpicRacePopup::RevealWin(engine::CancellationToken showing) {
   auto& panel = layout_.rewardsPanel;
   chest.SetActive(true);
   chest.Get<engine::ui::CanvasGroup>()->SetAlpha(1);
-  panel.Get<engine::ui::CanvasGroup>()->SetAlpha(0);
+  // Out of sight, the rewards and their doubled claim take no tap.
+  auto& group = *panel.Get<engine::ui::CanvasGroup>();
+  group.SetAlpha(0);
+  group.interactable = false;
   co_await engine::Delay(kChestShown, showing);
+  group.interactable = !claimed_;
   engine::tween::GroupAlpha(chest, 0, kRevealSeconds);
   engine::tween::GroupAlpha(panel, 1, kRevealSeconds);
 }

@@ -23,6 +23,8 @@ namespace events {
 
 // How high above the card's bottom the popup's claim stands while no doubled claim is offered.
 inline constexpr float kEpicRaceClaimBottom = 190;
+// How far the claim goes down while the doubled claim stands in its place.
+inline constexpr float kEpicRaceClaimUnderDoubled = 160;
 
 struct EpicRacePopupLayout {
   engine::Node& root;
