@@ -98,8 +98,12 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_
       services.ui.onStateChanged.Subscribe([this, &home = services.states.home](foundation::UIStateBase& state, bool) {
         if (&state != &home) prompt_->End();
       });
-  cabinet_ = &events::BuildTrophiesCabinet(
-      canvas, {.kit = kit, .trophies = services.Trophies(), .ui = services.ui, .state = services.states.trophies});
+  cabinet_ =
+      &events::BuildTrophiesCabinet(canvas, {.kit = kit,
+                                             .trophies = services.Trophies(),
+                                             .ui = services.ui,
+                                             .state = services.states.trophies,
+                                             .rightToLeft = [&localization] { return localization.RightToLeft(); }});
   cabinet_->GetNode().SetSortingOrder(kCabinetOrder);
 }
 

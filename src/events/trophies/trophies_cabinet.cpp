@@ -54,7 +54,8 @@ void UI_TrophiesScrollViewDominoes::InitializeTrophies() {
 }
 
 void UI_TrophiesScrollViewDominoes::AddCell(int index, const TrophyData* trophy) {
-  const int column = index % kColumns;
+  const bool rightToLeft = parts_.rightToLeft && parts_.rightToLeft();
+  const int column = rightToLeft ? kColumns - 1 - index % kColumns : index % kColumns;
   const int row = index / kColumns;
   const float left = -(kColumns - 1) * (kCell.x + kGap) / 2;
   auto& card = widgets::Picture(parts_.grid, fmt::format("trophy_{}", index + 1), art::ui::card,
@@ -95,8 +96,8 @@ UI_TrophiesScrollViewDominoes& BuildTrophiesCabinet(engine::Node& canvas, const 
   popup.Row({close});
   root.Add<foundation::UIBehaviour>(parts.ui, std::vector<const foundation::UIStateBase*>{&parts.state},
                                     foundation::PopupTransition(kOpenSeconds, "card_root"));
-  return root.Add<UI_TrophiesScrollViewDominoes>(
-      UI_TrophiesScrollViewDominoes::Parts{.kit = parts.kit, .trophies = parts.trophies, .grid = grid});
+  return root.Add<UI_TrophiesScrollViewDominoes>(UI_TrophiesScrollViewDominoes::Parts{
+      .kit = parts.kit, .trophies = parts.trophies, .grid = grid, .rightToLeft = parts.rightToLeft});
 }
 
 }  // namespace events

@@ -35,6 +35,8 @@ class UI_TrophiesScrollViewDominoes : public foundation::UIBehaviour_Component {
     widgets::Kit& kit;
     TrophiesSystem& trophies;
     engine::Node& grid;  // the scrolled content
+    // Read from right to left, each row starts on the right.
+    std::function<bool()> rightToLeft;
   };
 
   explicit UI_TrophiesScrollViewDominoes(Parts parts) : parts_(parts) {}
@@ -60,6 +62,7 @@ struct TrophiesCabinetParts {
   TrophiesSystem& trophies;
   foundation::UISystem& ui;
   foundation::UIStateBase& state;
+  std::function<bool()> rightToLeft;
 };
 
 // The cabinet's popup, named "trophies", on its own root under `canvas`.
