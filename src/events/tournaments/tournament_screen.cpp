@@ -206,8 +206,10 @@ UI_TournamentScreen::UI_TournamentScreen(TournamentScreenServices services, Tour
     button.node.Add<widgets::ClickBinding>(button.control.clicked.Subscribe(std::move(action)));
   };
   bind(layout_.qualify, [this] { Qualify(); });
+  // Only from the screen itself: a tap while it fades out towards the match starts nothing more.
   bind(layout_.play, [this] {
-    if (services_.tournaments.CanPlay() && services_.play) services_.play();
+    if (uiSystem.CurrentState() == &services_.screenState && services_.tournaments.CanPlay() && services_.play)
+      services_.play();
   });
   bind(layout_.finalRewards, [this] { services_.finalRewardsState.Activate(); });
   bind(layout_.back, [this] { services_.homeState.Activate(); });
