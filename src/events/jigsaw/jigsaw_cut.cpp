@@ -82,8 +82,9 @@ engine::SpriteFrame PieceMasks::Of(const PieceEdges& edges) {
   if (auto found = made_.find(key); found != made_.end()) return found->second;
   if (!page_) page_ = textures_.AddPage();
   constexpr int kPerRow = engine::TextureStore::kPageSize / kSide;
+  // Each of four edges is flat, a tab or a blank: 81 shapes at most, which one page holds.
+  static_assert(kPerRow * kPerRow >= 81);
   const int cell = static_cast<int>(made_.size());
-  // 81 shapes at most, which one page holds.
   const glm::ivec2 corner{cell % kPerRow * kSide, cell / kPerRow * kSide};
   const auto mask = PieceMask(edges, kSide);
   textures_.Write(*page_, corner.x, corner.y, kSide, kSide, mask.data());

@@ -7,7 +7,8 @@
 namespace events {
 namespace {
 
-constexpr int kFewestPlayers = 10;
+// At ten players or fewer the rank's curve turns over inside the league and leaps to first place.
+constexpr int kFewestPlayers = 11;
 constexpr int kMostPlayers = 100'000'000;
 
 struct RawLeaguesData {
@@ -34,8 +35,7 @@ std::vector<LeagueData> UsableLeagues(std::vector<LeagueData> leagues) {
     KeepPayableRooms(league);
     const char* fault = nullptr;
     if (league.players < kFewestPlayers) {
-      // Below ten players the rank's curve turns over inside the league and leaps to first place.
-      fault = "has fewer than ten players";
+      fault = "has ten players or fewer";
     } else if (league.players > kMostPlayers) {
       fault = "has more players than a rank can count";
     } else if (league.rooms.empty()) {

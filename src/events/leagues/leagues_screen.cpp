@@ -235,8 +235,12 @@ void UI_LeaguesTutorialForDominoes::UpdateView() {
   parts_.button.SetInteractable(!ShouldShowTutorial());
   engine::Routines::Current().After(*this, kShowDelay,
                                     [this] {
-                                      // Closed meanwhile: the next visit starts its own.
-                                      if (parts_.screenUp && !parts_.screenUp()) return;
+                                      // Closed or covered meanwhile: play works, and the next visit
+                                      // starts its own.
+                                      if (parts_.screenUp && !parts_.screenUp()) {
+                                        parts_.button.SetInteractable(true);
+                                        return;
+                                      }
                                       if (ShouldShowTutorial() && !Showing()) {
                                         ShowUnlockTutorial();
                                       } else if (!Showing()) {

@@ -289,7 +289,8 @@ TEST_F(LeaguesRecordTest, WhatTheLeaguesCannotStandOnIsLeftOut) {
       {"id": 1, "players": 0, "display_level": 1, "rooms": [{"min_level": 1}]},
       {"id": 2, "players": 10, "display_level": 2, "rooms": []},
       {"id": 3, "players": 10, "display_level": 2, "rooms": [{"min_level": 2, "cost": -5}]},
-      {"id": 4, "players": 10, "display_level": 3, "rooms": [{"min_level": 3, "cost": -5}, {"min_level": 4}]},
+      {"id": 4, "players": 11, "display_level": 3, "rooms": [{"min_level": 3, "cost": -5}, {"min_level": 4}]},
+      {"id": 8, "players": 10, "display_level": 3, "rooms": [{"min_level": 8}]},
       {"id": 5, "players": 10, "display_level": 1, "rooms": [{"min_level": 5}]},
       {"id": 6, "players": 9, "display_level": 3, "rooms": [{"min_level": 6}]},
       {"id": 7, "players": 2000000000, "display_level": 3, "rooms": [{"min_level": 7}]}]})");

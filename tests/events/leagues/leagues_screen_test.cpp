@@ -233,6 +233,19 @@ TEST_F(LeaguesScreenTest, ClosedBeforeItsTutorialIsDueTheScreenStartsNone) {
   EXPECT_EQ(highlights, 1);
 }
 
+TEST_F(LeaguesScreenTest, APopupOverTheScreenWhenItsTutorialIsDueLeavesPlayWorking) {
+  SetLevel(2);
+  foundation::UIStatePopup popup{"popup", &ui};
+  leaguesState.Activate();
+  Seconds(0.4);
+  popup.Activate();
+  Seconds(1.5);
+  ui.OnBack();
+  Seconds(0.1);
+  EXPECT_EQ(ui.CurrentState(), &leaguesState);
+  EXPECT_TRUE(View().playButton.control.Interactable());
+}
+
 class LeaguesTileTest : public LeaguesScreenTest {
  protected:
   LeaguesTileTest() {
