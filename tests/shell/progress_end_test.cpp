@@ -76,6 +76,13 @@ TEST_F(GameManagerTest, AJigsawLevelReturnsToItsOwnStatesOnce) {
   EXPECT_EQ(ui.CurrentState(), &jigsawQuit);
   manager->Quit();
   EXPECT_EQ(ui.CurrentState(), &home) << "the jigsaw's states are cleared by the quit";
+  // An ordinary match afterwards is a normal win again, with its animation.
+  manager->FireNormalLevel();
+  manager->Win();
+  EXPECT_FALSE(blocker.IsEmpty());
+  EXPECT_EQ(levels.Value(), 5);
+  Step(150);
+  EXPECT_EQ(ui.CurrentState(), &win);
 }
 
 TEST_F(GameManagerTest, AnEventLevelReturnsToItsEventUntilItEnds) {
