@@ -55,12 +55,15 @@ TEST_F(RewardCollectTest, ACollectCreditsTheRewardsAtOnceAndClosesItsOwnPopup) {
   EXPECT_EQ(ui.CurrentState(), &home);
 }
 
-TEST_F(RewardCollectTest, ItLeavesAPopupOpenedOverItsOwnAlone) {
+TEST_F(RewardCollectTest, ItLeavesAPopupOpenedOverItsOwnAloneAndClosesItsOwnOnceOnTop) {
   CollectEventRewards(Parts(), "tournaments", false, prize, {}).Detach();
   Seconds(1);
   other.Activate();
   Seconds(3);
   EXPECT_EQ(ui.CurrentState(), &other);
+  ui.OnBack();
+  Seconds(0.5);
+  EXPECT_EQ(ui.CurrentState(), &home);
 }
 
 TEST_F(RewardCollectTest, ACollectCutShortKeepsWhatItCreditedAndClosesNothing) {

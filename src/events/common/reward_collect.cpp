@@ -1,10 +1,15 @@
 #include "events/common/reward_collect.hpp"
 
+#include <algorithm>
+
 #include "engine/task/frame_loop.hpp"
 #include "profile/ui/reward_items.hpp"
 
 namespace events {
 namespace {
+// How often a collect that waits to close its popup looks whether the popup is on top again.
+constexpr auto kOnTopPoll = std::chrono::milliseconds(200);
+
 std::vector<foundation::RewardConfig> Positive(std::vector<foundation::RewardConfig> rewards) {
   std::erase_if(rewards, [](const foundation::RewardConfig& reward) { return reward.amount <= 0; });
   return rewards;
@@ -30,8 +35,12 @@ engine::Task<> CollectEventRewards(RewardCollect parts, std::string source, bool
                                        profile::RewardItemPositions(parts.rewardsParent), parts.landed);
   parts.profile.AddRewards(std::move(source), doubled, rewards, std::move(flights)).Detach();
   co_await engine::Delay(parts.beforeClose, token);
-  // The player may have closed it already, or opened something over it: then it is not ours to close.
-  if (parts.ownState && parts.ui.CurrentState() == parts.ownState) parts.ui.OnBack();
+  if (!parts.ownState) co_return;
+  // Only the popup that asked closes, and only once it is on top: one opened over it stays, and one
+  // the player has closed already is not closed again.
+  auto listed = [&parts] { return std::ranges::find(parts.ui.History(), parts.ownState) != parts.ui.History().end(); };
+  while (listed() && parts.ui.CurrentState() != parts.ownState) co_await engine::Delay(kOnTopPoll, token);
+  if (parts.ui.CurrentState() == parts.ownState) parts.ui.OnBack();
 }
 
 }  // namespace events

@@ -1,6 +1,6 @@
 // How every live event hands out a reward: the rewards stand as "+N" items in a row, and a collect
 // shows their counters in the top bar, flies each item to its counter while the profile credits
-// them, and then closes the popup that asked, only if it is still the one on top.
+// them, and then closes the popup that asked, once it is the one on top again.
 #pragma once
 
 #include <chrono>
@@ -25,7 +25,8 @@ struct RewardCollect {
   engine::Node& flightParent;
   engine::Node& rewardsParent;
   foundation::UISystem& ui;
-  // The popup that closes at the end; none to leave it open.
+  // The popup that closes at the end, once it is on top while it is still open; none to leave it
+  // open.
   const foundation::UIStateBase* ownState = nullptr;
   std::chrono::milliseconds beforeClose{3500};
   // Runs as each flight lands, such as the coins' sound; may be empty.

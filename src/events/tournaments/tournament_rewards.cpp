@@ -6,6 +6,7 @@
 #include "engine/tween/node_tweens.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "events/common/reward_collect.hpp"
 #include "profile/ui/reward_items.hpp"
 #include "widgets/art.hpp"
 #include "widgets/binding.hpp"
@@ -93,35 +94,25 @@ engine::Task<> UI_TournamentsRewards::Collect(bool doubleReward) {
   if (collecting_) co_return;
   collecting_ = true;
   // Claimed and credited in one frame: a game stopped in between neither loses nor repeats them.
+  // The claim may move the tournament on to the next round, whose rewards differ: what is shown and
+  // credited is the list just claimed.
   auto rewards = services_.tournaments.RoundRewardClaimed();
   if (auto* group = layout_.rewardsPanel.Get<engine::ui::CanvasGroup>()) group->interactable = false;
-  // The claim may have moved the tournament on to the next round, whose rewards differ: the
-  // doubled amounts are those of the list just claimed.
-  if (doubleReward && !rewards.empty()) DrawRewards(rewards, true);
-  if (!rewards.empty()) {
-    std::vector<std::string> names;
-    for (const auto& reward : rewards) names.push_back(reward.reward);
-    auto& bar = services_.topPanel;
-    bar.ShowPanels(names);
-    for (const auto& name : names) {
-      if (auto* counter = bar.GetPanelCounter(name)) counter->SetCounter();
-    }
-    auto flights = profile::FlightsToBar(GetNode(), bar, rewards, profile::RewardItemPositions(layout_.rewardsParent),
-                                         [&audio = services_.audio] { audio.PlayCoins(); });
-    services_.profileHandler.AddRewards("tournaments", doubleReward, rewards, std::move(flights)).Detach();
-  }
   FadeGroup(layout_.rewardsPanel, 0, 0.1f).Delay(1.9f);
   engine::tween::ScaleLocal(layout_.rewardsPanel, glm::vec3(1, 0, 1), 0.5f)
       .SetEase(engine::Ease::InOutSine)
       .Delay(1.5f)
       .OnComplete([&panel = layout_.rewardsPanel] { panel.SetActive(false); });
-  co_await engine::Delay(kBeforeClose, LifetimeToken());
-  // Only this popup closes, and only once it is on top: another one opened over it stays.
-  auto listed = [this] { return std::ranges::find(uiSystem.History(), &services_.state) != uiSystem.History().end(); };
-  while (listed() && uiSystem.CurrentState() != &services_.state) {
-    co_await engine::Delay(kOnTopPoll, LifetimeToken());
-  }
-  if (uiSystem.CurrentState() == &services_.state) uiSystem.OnBack();
+  co_await events::CollectEventRewards({.kit = kit_,
+                                        .profile = services_.profileHandler,
+                                        .topPanel = services_.topPanel,
+                                        .flightParent = GetNode(),
+                                        .rewardsParent = layout_.rewardsParent,
+                                        .ui = uiSystem,
+                                        .ownState = &services_.state,
+                                        .beforeClose = kBeforeClose,
+                                        .landed = [&audio = services_.audio] { audio.PlayCoins(); }},
+                                       "tournaments", doubleReward, std::move(rewards), LifetimeToken());
   collecting_ = false;
   if (!shouldReturnToMain_) co_return;
   co_await engine::Delay(kBeforeMain, LifetimeToken());

@@ -27,7 +27,6 @@ class UI_TournamentsRewards : public foundation::UIBehaviour {
  public:
   static constexpr auto kBeforeClose = std::chrono::milliseconds(2000);
   static constexpr auto kBeforeMain = std::chrono::milliseconds(250);
-  static constexpr auto kOnTopPoll = std::chrono::milliseconds(200);
 
   struct Services {
     TournamentsSystem& tournaments;
