@@ -26,12 +26,7 @@ class UI_DailyChallengeTile : public foundation::UIBehaviour_Component {
   void Activated() override {
     UIBehaviour_Component::Activated();
     const bool open = unlocked_();
-    tile_.lockedView.SetActive(!open);
-    tile_.content.SetActive(open);
-    tile_.timerRoot.SetActive(false);
-    if (auto* localized = tile_.levelText.GetNode().Get<foundation::LocalizedLabel>()) {
-      localized->SetKey("reach_lvl", unlockLevel_());
-    }
+    events::ShowEventTileLock(tile_, open, unlockLevel_());
     const int cups = todaysCups_();
     if (cups_) cups_->SetText(fmt::format("{}/3", cups));
     tile_.indicator.SetActive(open && cups < 3);

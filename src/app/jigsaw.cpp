@@ -29,14 +29,8 @@ class UI_EventTileFace : public foundation::UIBehaviour_Component {
 
   void Activated() override {
     UIBehaviour_Component::Activated();
-    const bool open = unlocked_();
-    tile_.lockedView.SetActive(!open);
-    tile_.content.SetActive(open);
-    tile_.timerRoot.SetActive(false);
+    events::ShowEventTileLock(tile_, unlocked_(), unlockLevel_());
     tile_.indicator.SetActive(false);
-    if (auto* localized = tile_.levelText.GetNode().Get<foundation::LocalizedLabel>()) {
-      localized->SetKey("reach_lvl", unlockLevel_());
-    }
     line_.SetText(text_());
   }
 

@@ -1,5 +1,6 @@
 #include "events/hub/event_tile.hpp"
 
+#include "foundation/localization/localizer.hpp"
 #include "widgets/art.hpp"
 #include "widgets/binding.hpp"
 #include "widgets/type.hpp"
@@ -63,6 +64,15 @@ EventTile BuildEventTile(widgets::Kit& kit, engine::Node& parent, const EventTil
                    .timerBackground = timerBackground,
                    .timerText = timerText,
                    .indicator = badge.GetNode()};
+}
+
+void ShowEventTileLock(EventTile& tile, bool open, int unlockLevel) {
+  tile.lockedView.SetActive(!open);
+  tile.content.SetActive(open);
+  tile.timerRoot.SetActive(false);
+  if (auto* localized = tile.levelText.GetNode().Get<foundation::LocalizedLabel>()) {
+    localized->SetKey("reach_lvl", unlockLevel);
+  }
 }
 
 }  // namespace events

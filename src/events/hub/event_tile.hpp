@@ -39,4 +39,8 @@ inline constexpr glm::vec2 kEventTileSize{264, 224};
 
 EventTile BuildEventTile(widgets::Kit& kit, engine::Node& parent, const EventTileLook& look);
 
+// Shows the tile's own view while its event is open, and otherwise its padlock with the level that
+// opens it; the timer strip stays hidden either way.
+void ShowEventTileLock(EventTile& tile, bool open, int unlockLevel);
+
 }  // namespace events
