@@ -162,6 +162,7 @@ void ChallengePopup::Opened(bool afterWin) {
     controller.SetDailyChallengeDay(playing_->day);
     playing_.reset();
     ShowWin();
+    KeepSelectionShown();
     return;
   }
   playing_.reset();
@@ -192,6 +193,20 @@ void ChallengePopup::ShowDay(CalendarDay day) {
   services_.controller.SetDailyChallengeDay(day);
 }
 
+void ChallengePopup::ShowMonth(CalendarDay anyDayOfMonth) {
+  ShowMonthOf(anyDayOfMonth);
+  DisplayDays();
+  DrawTitles();
+  KeepSelectionShown();
+  UpdateView();
+}
+
+// A selection left in a month the calendar no longer shows, once a month has begun, moves to a day
+// of the shown month: a day before the oldest month kept can be neither played nor bought.
+void ChallengePopup::KeepSelectionShown() {
+  if (CellOf(services_.controller.SelectedChallenge) < 0) SetSelectedChallenge(false);
+}
+
 // While the screen stays open past midnight, the new day becomes today: its cell can be clicked,
 // and a selection that was on the old today moves to the new one. Nothing moves under a gift or
 // a win; the look waits until they are done.
@@ -211,10 +226,7 @@ void ChallengePopup::FollowToday() {
     ShowDay(calendar_.today);
     return;
   }
-  ShowMonthOf(shown);
-  DisplayDays();
-  DrawTitles();
-  UpdateView();
+  ShowMonth(shown);
 }
 
 void ChallengePopup::DeactivateContent() {
@@ -225,6 +237,7 @@ void ChallengePopup::DeactivateContent() {
   selected_ = {};
   winning_ = false;
   giftDue_.reset();
+  StopPulse();
   for (auto& effect : effects_) {
     if (auto* node = effect.Get()) node->Destroy();
   }
@@ -318,13 +331,7 @@ glm::vec3 ChallengePopup::CellPosition(CalendarDay day) const {
 
 // Today's number or cup swells and settles for as long as its month is shown.
 void ChallengePopup::PulseToday() {
-  auto& tweens = engine::TweenSystem::Current();
-  for (auto& cell : layout_.cells) {
-    for (engine::Node* node : {&cell.number.GetNode(), &cell.cup.GetNode()}) {
-      tweens.Kill(*node);
-      node->SetLocalScale(1);
-    }
-  }
+  StopPulse();
   if (!calendar_.ShowsCurrentMonth()) return;
   const int cell = CellOf(calendar_.today);
   if (cell < 0) return;
@@ -333,6 +340,16 @@ void ChallengePopup::PulseToday() {
     engine::tween::ScaleLocal(*node, kTodayPulseScale, kTodayPulseSeconds)
         .SetEase(engine::Ease::InOutSine)
         .Loops(-1, engine::LoopType::Yoyo);
+  }
+}
+
+void ChallengePopup::StopPulse() {
+  auto& tweens = engine::TweenSystem::Current();
+  for (auto& cell : layout_.cells) {
+    for (engine::Node* node : {&cell.number.GetNode(), &cell.cup.GetNode()}) {
+      tweens.Kill(*node);
+      node->SetLocalScale(1);
+    }
   }
 }
 
@@ -368,6 +385,7 @@ void ChallengePopup::AddCalendarOffset(int offset) {
   if (Busy() || !calendar_.MoveShownMonth(offset)) return;
   DisplayDays();
   SetSelectedChallenge(false);
+  CheckMonthlyGifts();
 }
 
 // The month title leads back to the current month, where the latest open day is selected.
@@ -376,6 +394,7 @@ void ChallengePopup::ResetCalendarOffset() {
   calendar_.ResetOffset();
   DisplayDays();
   SetSelectedChallenge(false);
+  CheckMonthlyGifts();
 }
 
 void ChallengePopup::DrawTitles() {
@@ -398,11 +417,7 @@ void ChallengePopup::PlayClick() {
 void ChallengePopup::PlayCoinsClick() {
   auto& controller = services_.controller;
   const CalendarDay day = controller.SelectedChallenge;
-  // A day already playable, complete, or still to come is not for sale.
-  if (Busy() || controller.IsPlayable(day) || day > controller.Today() ||
-      controller.NextStep(day) >= DailyChallenge_Controller::kSteps) {
-    return;
-  }
+  if (Busy() || !controller.ForSale(day)) return;
   const int cost = controller.COST_SC_Challenge();
   if (services_.coins.Value() < cost) {
     services_.shopState.Activate();
@@ -418,10 +433,7 @@ void ChallengePopup::PlayCoinsClick() {
 void ChallengePopup::PlayVideoClick() {
   auto& controller = services_.controller;
   const CalendarDay selected = controller.SelectedChallenge;
-  if (Busy() || adPending_ || controller.IsPlayable(selected) || selected > controller.Today() ||
-      controller.NextStep(selected) >= DailyChallenge_Controller::kSteps) {
-    return;
-  }
+  if (Busy() || adPending_ || !controller.ForSale(selected)) return;
   adPending_ = true;
   engine::Handle<ChallengePopup> self(this);
   auto& dispatcher = services_.dispatcher;
@@ -449,11 +461,8 @@ void ChallengePopup::UpdateView() {
   Later(0, [this] {
     auto& controller = services_.controller;
     const CalendarDay day = controller.SelectedChallenge;
-    const int next = controller.NextStep(day);
-    const bool complete = next >= DailyChallenge_Controller::kSteps;
-    const bool playable = controller.IsPlayable(day);
-    Show(layout_.play.node, !complete && playable);
-    Show(layout_.buyButtons, !complete && !playable && day <= controller.Today());
+    Show(layout_.play.node, controller.IsPlayable(day));
+    Show(layout_.buyButtons, controller.ForSale(day));
     DrawSelectedDay();
     DrawGifts();
     CheckOpenedGifts();
@@ -667,13 +676,22 @@ void ChallengePopup::PlayDayComplete(CalendarDay day, std::function<void()> done
   });
 }
 
-// A box is due from the moment its lid starts to open; until it is presented nothing may change
-// the shown month, and it is presented only if it is still the month's next box.
+// The shown month's boxes come first; then a box left closed in another month the calendar keeps,
+// as at a restart, opens in its month. A box is due from the moment its lid starts to open; until it
+// is presented nothing may change the shown month, and it is presented only if it is still the
+// month's next box.
 void ChallengePopup::CheckMonthlyGifts() {
   Later(kMonthlyGiftDelay, [this] {
-    if (gift_ || giftDue_ || winning_) return;
-    auto next = services_.controller.NextGiftToOpen(calendar_.firstDay);
-    if (!next) return;
+    if (Busy()) return;
+    auto& controller = services_.controller;
+    auto next = controller.NextGiftToOpen(calendar_.firstDay);
+    if (!next) {
+      const auto month = controller.MonthWithGiftToOpen();
+      if (!month) return;
+      ShowMonth(*month);
+      next = controller.NextGiftToOpen(calendar_.firstDay);
+      if (!next) return;
+    }
     const int id = *next;
     giftDue_ = DueGift{calendar_.firstDay, id};
     auto& lid = layout_.gifts[static_cast<size_t>(id)].lid.GetNode();

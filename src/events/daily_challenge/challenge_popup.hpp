@@ -3,8 +3,9 @@
 // the shown months is bought with coins or a rewarded video, and can then be played. After a won
 // match the screen plays the win: the step's cup grows, flies to the day's cell, and a complete day
 // presents its completion reward; then every gift box the month's cups have earned opens, one after
-// another, each once. A reward is granted by its collect (multiplied after the video), in the same
-// frame as the store marks it taken, so that it is had exactly once.
+// another, each once, and so does one left closed in another month the calendar keeps. A reward is
+// granted by its collect (multiplied after the video), in the same frame as the store marks it
+// taken, so that it is had exactly once.
 #pragma once
 
 #include <functional>
@@ -112,6 +113,9 @@ class ChallengePopup : public foundation::UIBehaviour {
   bool ShowMonthOf(CalendarDay day);
   // Shows a day's month and selects the day.
   void ShowDay(CalendarDay day);
+  // Shows a day's month, held to the months the calendar shows, keeping the selection in it.
+  void ShowMonth(CalendarDay anyDayOfMonth);
+  void KeepSelectionShown();
   void WatchDate();
   void FollowToday();
   bool Busy() const { return gift_ || giftDue_ || winning_; }
@@ -119,6 +123,7 @@ class ChallengePopup : public foundation::UIBehaviour {
   void PlayDayComplete(CalendarDay day, std::function<void()> done);
   void AnimateRibbon();
   void PulseToday();
+  void StopPulse();
   void DrawTitles();
   void DrawSelectedDay();
   void DrawGifts();

@@ -166,6 +166,11 @@ int DailyChallenge_Controller::AiLevelOfStep(int step) const {
 
 CalendarDay DailyChallenge_Controller::Today() const { return CalendarDay::Of(clock_.Local()); }
 
+CalendarDay DailyChallenge_Controller::OldestKept() const {
+  const CalendarDay today = Today();
+  return AddMonths({today.year, today.month, 1}, -MonthCalendar::kMonthsBack);
+}
+
 void DailyChallenge_Controller::SetDailyChallengeDay(CalendarDay date) {
   SelectedChallenge = date;
   OnChallengeSelected.Invoke();
@@ -182,7 +187,7 @@ DayProgress DailyChallenge_Controller::GetDailyChallengeProgressForDate(Calendar
 
 // Every write goes through here: the oldest month the calendar shows bounds what is kept.
 void DailyChallenge_Controller::Save(DailyChallengeProgress progress) {
-  Prune(progress, AddMonths({Today().year, Today().month, 1}, -MonthCalendar::kMonthsBack));
+  Prune(progress, OldestKept());
   variables_.progress.SetValue(std::move(progress));
 }
 
@@ -227,9 +232,13 @@ void DailyChallenge_Controller::PurchaseChallenge(CalendarDay date) {
 
 bool DailyChallenge_Controller::IsPlayable(CalendarDay date) const {
   const CalendarDay today = Today();
-  const CalendarDay oldest = AddMonths({today.year, today.month, 1}, -MonthCalendar::kMonthsBack);
-  if (date > today || date < oldest || NextStep(date) >= kSteps) return false;
+  if (date > today || date < OldestKept() || NextStep(date) >= kSteps) return false;
   return date == today || PurchasedChallenge(date.Key());
+}
+
+// A bought day is kept only from its month on, so a day before it would take the cost for nothing.
+bool DailyChallenge_Controller::ForSale(CalendarDay date) const {
+  return date < Today() && date >= OldestKept() && NextStep(date) < kSteps && !PurchasedChallenge(date.Key());
 }
 
 int DailyChallenge_Controller::NextStep(CalendarDay date) const {
@@ -261,7 +270,7 @@ std::optional<foundation::TL_Reward> DailyChallenge_Controller::TakeCompletionRe
 
 std::optional<CalendarDay> DailyChallenge_Controller::CompletionToCollect() const {
   const CalendarDay today = Today();
-  const CalendarDay oldest = AddMonths({today.year, today.month, 1}, -MonthCalendar::kMonthsBack);
+  const CalendarDay oldest = OldestKept();
   for (const auto& [key, record] : variables_.progress.Value().days) {
     CalendarDay day;
     if (std::sscanf(key.c_str(), "%d-%d-%d", &day.year, &day.month, &day.day) != 3) continue;
@@ -284,12 +293,22 @@ GiftBars DailyChallenge_Controller::GiftBarsOfMonth(CalendarDay anyDayOfMonth) c
                          CupsOfMonth(anyDayOfMonth));
 }
 
+// A month no longer kept has no box to open: its boxes opened are not kept either, so a bar of no
+// share would give its box again at every opening.
 std::optional<int> DailyChallenge_Controller::NextGiftToOpen(CalendarDay anyDayOfMonth) const {
+  if (CalendarDay{anyDayOfMonth.year, anyDayOfMonth.month, 1} < OldestKept()) return std::nullopt;
   const auto& opened = variables_.progress.Value().giftsOpened;
   auto found = opened.find(anyDayOfMonth.MonthKey());
   const int next = found == opened.end() ? 0 : found->second;
   if (next >= GiftBarsOfMonth(anyDayOfMonth).completed) return std::nullopt;
   return next;
+}
+
+std::optional<CalendarDay> DailyChallenge_Controller::MonthWithGiftToOpen() const {
+  for (CalendarDay month = OldestKept(); month <= Today(); month = AddMonths(month, 1)) {
+    if (NextGiftToOpen(month)) return month;
+  }
+  return std::nullopt;
 }
 
 std::optional<foundation::TL_Reward> DailyChallenge_Controller::TakeGift(CalendarDay anyDayOfMonth, int index) {

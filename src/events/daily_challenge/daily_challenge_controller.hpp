@@ -42,6 +42,8 @@ class DailyChallenge_Controller {
 
   // The player's local date now.
   CalendarDay Today() const;
+  // The first day of the oldest month the calendar shows; nothing before it is kept.
+  CalendarDay OldestKept() const;
 
   void SetDailyChallengeDay(CalendarDay date);
   DayProgress GetDailyChallengeProgressForDate(CalendarDay date) const;
@@ -60,6 +62,9 @@ class DailyChallenge_Controller {
   // A day that can be played now: today, or an earlier day bought, of the months the calendar
   // shows, with a step still to win.
   bool IsPlayable(CalendarDay date) const;
+  // A day that can be bought: an earlier day of the months the calendar shows, not yet bought,
+  // with a step still to win.
+  bool ForSale(CalendarDay date) const;
   // The first step not yet won on the day, 3 when all are.
   int NextStep(CalendarDay date) const;
   // Marks a step won; answers the day's cups.
@@ -74,8 +79,11 @@ class DailyChallenge_Controller {
   std::optional<CalendarDay> CompletionToCollect() const;
   // The month's gift bars from its cups.
   GiftBars GiftBarsOfMonth(CalendarDay anyDayOfMonth) const;
-  // The next gift box of the month that its cups have earned and that is still closed, if any.
+  // The next gift box of the month that its cups have earned and that is still closed, if any;
+  // none in a month before the oldest kept.
   std::optional<int> NextGiftToOpen(CalendarDay anyDayOfMonth) const;
+  // The first day of the earliest month the calendar shows with a gift box to open, if any.
+  std::optional<CalendarDay> MonthWithGiftToOpen() const;
   // Opens that box: counted as opened, and its reward to grant in the same frame.
   std::optional<foundation::TL_Reward> TakeGift(CalendarDay anyDayOfMonth, int index);
 

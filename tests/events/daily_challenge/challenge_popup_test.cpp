@@ -1,7 +1,8 @@
 // The daily challenge's screen over home with the whole top bar: which buttons a day shows, what a
 // buy costs or opens, the gifts it presents and credits (the video's multiplier included), a
-// completion left uncollected, the gift box that is due while the month must stay, and the day
-// that changes while the screen is open or while a challenge match is played.
+// completion left uncollected, the gift boxes due in the shown month or an earlier one, the gift box
+// that is due while the month must stay, the day that changes while the screen is open or while a
+// challenge match is played, and today's pulse, which ends with the screen.
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.hpp"
@@ -69,6 +70,11 @@ class ChallengePopupTest : public profile::testing::WithScreens<profile::testing
   void Complete(CalendarDay day) {
     Win(day, 3);
     controller.TakeCompletionReward(day);
+  }
+  // A bar of no share has its box with no cups in every month; those of the months before January
+  // were opened long ago.
+  void OpenEarlierFreeBoxes() {
+    for (int month : {10, 11, 12}) ASSERT_TRUE(controller.TakeGift({2026, month, 1}, 0));
   }
   void Select(CalendarDay day) {
     controller.SetDailyChallengeDay(day);
@@ -182,6 +188,7 @@ TEST_F(ChallengePopupTest, TooFewCoinsOpenTheShopAndACompleteOrPlayableDayIsNotF
 TEST_F(ChallengePopupTest, TheMultiplyingVideoShowsAndCreditsTheBoxTimesTheMultiplier) {
   variables.knobSource.SetValue(2);
   variables.giftSplits.SetValue({0, 30, 30});
+  OpenEarlierFreeBoxes();
   const int hints = Hints();
   Open();
   Seconds(2);
@@ -227,6 +234,7 @@ TEST_F(ChallengePopupTest, ACompletionLeftUncollectedIsOfferedOnWhicheverDayAndM
 
 TEST_F(ChallengePopupTest, WhileABoxIsDueTheMonthStaysAndABoxTakenMeanwhileIsNotPresented) {
   variables.giftSplits.SetValue({0, 30, 30});
+  OpenEarlierFreeBoxes();
   Open();
   Seconds(0.2);
   ASSERT_TRUE(popup->GiftDue());
@@ -256,6 +264,89 @@ TEST_F(ChallengePopupTest, WhileABoxIsDueTheMonthStaysAndABoxTakenMeanwhileIsNot
   Seconds(1.5);
   EXPECT_FALSE(popup->ShowingGift());
   EXPECT_FALSE(popup->GiftDue());
+}
+
+TEST_F(ChallengePopupTest, ABoxLeftClosedInAnEarlierMonthOpensInItsMonthEachOnce) {
+  variables.giftSplits.SetValue({0, 30, 30});
+  ASSERT_TRUE(controller.TakeGift({2026, 10, 1}, 0));
+  ASSERT_TRUE(controller.TakeGift(kToday, 0));
+  const int hints = Hints();
+  Open();
+  for (int month : {11, 12}) {
+    Seconds(3);
+    ASSERT_TRUE(popup->ShowingGift()) << month;
+    EXPECT_EQ(popup->Calendar().firstDay.month, month);
+    EXPECT_EQ(controller.SelectedChallenge.month, month) << "the selection stays in the shown month";
+    popup->CollectGift();
+  }
+  Seconds(3);
+  EXPECT_FALSE(popup->ShowingGift());
+  EXPECT_FALSE(popup->GiftDue());
+  EXPECT_EQ(Hints(), hints + 6);
+  Close();
+  Open();
+  Seconds(3);
+  EXPECT_FALSE(popup->ShowingGift()) << "each box opens once";
+  EXPECT_EQ(Hints(), hints + 6);
+
+  // A box that falls due while the screen is open opens when the arrows show its month, before an
+  // earlier month's.
+  variables.giftSplits.SetValue({0, 0, 30});
+  popup->AddCalendarOffset(1);
+  Seconds(2);
+  ASSERT_TRUE(popup->ShowingGift());
+  EXPECT_TRUE(popup->Calendar().ShowsCurrentMonth());
+  EXPECT_EQ(Layout().giftText.VisibleText(), "+100");
+}
+
+TEST_F(ChallengePopupTest, ADayNoLongerKeptWhenAMonthBeginsIsNeitherLeftSelectedNorSold) {
+  // At 23:50 on 31 January October is still kept; from midnight November is the oldest month.
+  const CalendarDay october{2026, 10, 20};
+  for (bool inMatch : {false, true}) {
+    clock.Set(1'800'000'000 + 16 * kDay + 15 * 3600 + 50 * 60);
+    if (inMatch) controller.PurchaseChallenge(october);
+    Open();
+    for (int k = 0; k < 3; ++k) popup->AddCalendarOffset(-1);
+    Select(october);
+    ASSERT_TRUE(Shown(inMatch ? Layout().play.node : Layout().buyButtons)) << inMatch;
+    if (inMatch) {
+      popup->PlayClick();
+      game.Activate();
+      Seconds(1);
+      clock.Advance(1200);
+      won.Activate();
+      Seconds(10);
+    } else {
+      clock.Advance(1200);
+      Seconds(1.5);
+    }
+    EXPECT_GE(controller.SelectedChallenge, (CalendarDay{2026, 11, 1})) << inMatch;
+    EXPECT_EQ(controller.SelectedChallenge.month, popup->Calendar().firstDay.month) << inMatch;
+    Close();
+  }
+  ASSERT_EQ(played.size(), 1u);
+
+  // Selected from elsewhere, such a day shows no buy and is not sold.
+  Open();
+  Select(october);
+  EXPECT_FALSE(Shown(Layout().buyButtons));
+  const int coins = Coins();
+  popup->PlayCoinsClick();
+  popup->PlayVideoClick();
+  Step(2);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(presenter.Up());
+  EXPECT_EQ(ui.CurrentState(), &screen);
+}
+
+TEST_F(ChallengePopupTest, TodaysPulseEndsWithTheScreen) {
+  Open();
+  const auto& today = Layout().cells[static_cast<size_t>(CellOf(kToday.day))].number.GetNode();
+  auto& tweens = engine::TweenSystem::Current();
+  ASSERT_GT(tweens.CountOf(today), 0);
+  Close();
+  EXPECT_EQ(tweens.CountOf(today), 0);
+  EXPECT_EQ(today.LocalScale(), glm::vec3(1));
 }
 
 TEST_F(ChallengePopupTest, TheNewDayIsFollowedWhileOpenAndAtTheNextOpening) {

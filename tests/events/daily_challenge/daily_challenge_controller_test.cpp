@@ -126,6 +126,16 @@ TEST_F(DailyChallengeTest, EachGiftBoxOpensOnceInOrder) {
   EXPECT_EQ(controller.GetGiftsForSelectedDate(), 2);
 }
 
+TEST_F(DailyChallengeTest, OnlyAKeptMonthHasABoxToOpen) {
+  // A bar of no share is full with no cups; September's boxes opened are no longer kept.
+  variables.giftSplits.SetValue({0, 30, 30});
+  EXPECT_EQ(controller.NextGiftToOpen({2026, 9, 30}), std::nullopt);
+  EXPECT_FALSE(controller.TakeGift({2026, 9, 1}, 0));
+  EXPECT_EQ(controller.MonthWithGiftToOpen(), (CalendarDay{2026, 10, 1}));
+  ASSERT_TRUE(controller.TakeGift({2026, 10, 1}, 0));
+  EXPECT_EQ(controller.MonthWithGiftToOpen(), (CalendarDay{2026, 11, 1}));
+}
+
 TEST_F(DailyChallengeTest, ProgressSurvivesARestart) {
   Win(Jan(4), 2);
   controller.PurchaseChallenge(Jan(2));
