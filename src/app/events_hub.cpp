@@ -103,7 +103,9 @@ EventsHubParts::EventsHubParts(widgets::Kit& kit, Services& services, shell::UI_
                                              .trophies = services.Trophies(),
                                              .ui = services.ui,
                                              .state = services.states.trophies,
-                                             .rightToLeft = [&localization] { return localization.RightToLeft(); }});
+                                             .rightToLeft = [&localization] { return localization.RightToLeft(); },
+                                             .timeTexts = &services.TimeTexts(),
+                                             .now = [&clock = services.WallClock()] { return clock.UnixSeconds(); }});
   cabinet_->GetNode().SetSortingOrder(kCabinetOrder);
 }
 

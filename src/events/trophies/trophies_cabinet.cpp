@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "events/common/countdown_label.hpp"
 #include "foundation/ui/ui_transition.hpp"
 #include "widgets/art.hpp"
 #include "widgets/panels.hpp"
@@ -68,6 +69,7 @@ void UI_TrophiesScrollViewDominoes::AddCell(int index, const TrophyData* trophy)
   if (definition) painter = IsEpicRaceTrophy(definition->kind) ? &painters.epicRaces : &painters.tournaments;
   if (trophy && painter && *painter) {
     (*painter)(picture, name, *trophy);
+    AddCountdown(card.GetNode(), *trophy);
     return;
   }
   if (trophy) {
@@ -79,6 +81,28 @@ void UI_TrophiesScrollViewDominoes::AddCell(int index, const TrophyData* trophy)
   card.SetTint(engine::Color(0.82f, 0.82f, 0.82f, 1));
   widgets::Picture(picture, "padlock", art::ui::icon_lock, Place::Centre({0, 0}, {96, 96}),
                    engine::Color(1, 1, 1, 0.5f));
+}
+
+// A trophy whose time is still to come, such as the next race's or tournament's, counts down to it
+// from the moment its cell shows.
+void UI_TrophiesScrollViewDominoes::AddCountdown(engine::Node& card, const TrophyData& trophy) {
+  if (!parts_.timeTexts || !parts_.now) return;
+  const int64_t at = trophy.trophyCustomData.timestamp;
+  if (at <= parts_.now()) return;
+  // On a dark pill over the picture's foot, so that it reads over any cup.
+  auto& pill = widgets::Picture(card, "timer", art::ui::pill, Place::At({0.5f, 0}, {0, 84}, {200, 46}),
+                                widgets::palette::kShade);
+  auto& timer = widgets::Literal(parts_.kit, pill.GetNode(), "time", "", Place::Fill({10, 2, 10, 2}),
+                                 {.type = widgets::Type::Caption});
+  timer.GetNode().Add<CountdownLabel>(
+      CountdownLabel::Parts{.label = timer,
+                            .texts = *parts_.timeTexts,
+                            .remaining = [now = parts_.now, at]() -> std::optional<std::chrono::seconds> {
+                              const int64_t left = at - now();
+                              if (left <= 0) return std::nullopt;
+                              return std::chrono::seconds(left);
+                            },
+                            .lastDayColor = engine::Color::White()});
 }
 
 UI_TrophiesScrollViewDominoes& BuildTrophiesCabinet(engine::Node& canvas, const TrophiesCabinetParts& parts) {
@@ -96,8 +120,12 @@ UI_TrophiesScrollViewDominoes& BuildTrophiesCabinet(engine::Node& canvas, const 
   popup.Row({close});
   root.Add<foundation::UIBehaviour>(parts.ui, std::vector<const foundation::UIStateBase*>{&parts.state},
                                     foundation::PopupTransition(kOpenSeconds, "card_root"));
-  return root.Add<UI_TrophiesScrollViewDominoes>(UI_TrophiesScrollViewDominoes::Parts{
-      .kit = parts.kit, .trophies = parts.trophies, .grid = grid, .rightToLeft = parts.rightToLeft});
+  return root.Add<UI_TrophiesScrollViewDominoes>(UI_TrophiesScrollViewDominoes::Parts{.kit = parts.kit,
+                                                                                      .trophies = parts.trophies,
+                                                                                      .grid = grid,
+                                                                                      .rightToLeft = parts.rightToLeft,
+                                                                                      .timeTexts = parts.timeTexts,
+                                                                                      .now = parts.now});
 }
 
 }  // namespace events

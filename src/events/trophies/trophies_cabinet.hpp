@@ -7,6 +7,7 @@
 
 #include "engine/text/label.hpp"
 #include "events/trophies/trophies_system.hpp"
+#include "foundation/localization/time_texts.hpp"
 #include "foundation/ui/ui_behaviour.hpp"
 #include "widgets/kit.hpp"
 
@@ -37,6 +38,10 @@ class UI_TrophiesScrollViewDominoes : public foundation::UIBehaviour_Component {
     engine::Node& grid;  // the scrolled content
     // Read from right to left, each row starts on the right.
     std::function<bool()> rightToLeft;
+    // A trophy still to come counts down to its time, in these texts, from this clock's now in
+    // Unix seconds; without them it shows no countdown.
+    foundation::TimeTexts* timeTexts = nullptr;
+    std::function<int64_t()> now;
   };
 
   explicit UI_TrophiesScrollViewDominoes(Parts parts) : parts_(parts) {}
@@ -51,6 +56,7 @@ class UI_TrophiesScrollViewDominoes : public foundation::UIBehaviour_Component {
 
  private:
   void AddCell(int index, const TrophyData* trophy);
+  void AddCountdown(engine::Node& card, const TrophyData& trophy);
 
   Parts parts_;
   std::vector<TrophyData> trophies_;
@@ -63,6 +69,8 @@ struct TrophiesCabinetParts {
   foundation::UISystem& ui;
   foundation::UIStateBase& state;
   std::function<bool()> rightToLeft;
+  foundation::TimeTexts* timeTexts = nullptr;
+  std::function<int64_t()> now;
 };
 
 // The cabinet's popup, named "trophies", on its own root under `canvas`.
