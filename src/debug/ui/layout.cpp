@@ -1,5 +1,7 @@
 #include "debug/ui/layout.hpp"
 
+#include "debug/ui/controls.hpp"
+
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 
@@ -70,7 +72,9 @@ Screen::Screen(ScreenParts parts)
                .ref = parts.ref,
                .styles = std::move(parts.styles)}),
       order_(parts.order),
-      interactable_(parts.interactable) {}
+      interactable_(parts.interactable),
+      text_(parts.text),
+      textures_(parts.textures) {}
 
 void Screen::InstantiateComponent(engine::Node& parent, const Styles& styles) {
   Element::InstantiateComponent(parent, styles);
@@ -80,11 +84,14 @@ void Screen::InstantiateComponent(engine::Node& parent, const Styles& styles) {
   auto& group = node.Add<engine::ui::CanvasGroup>();
   group.interactable = interactable_;
   group.blocksRaycasts = interactable_;
+  if (text_ && textures_) node.Add<Toolkit>(ToolkitParts{.text = *text_, .textures = *textures_});
 }
 
 ScreenWithSafeArea::ScreenWithSafeArea(foundation::SafeAreaSystem* system, ScreenParts parts)
     : Screen({.name = std::move(parts.name),
               .order = parts.order,
+              .text = parts.text,
+              .textures = parts.textures,
               .children = {Make<SafeArea>("safe area", system, std::move(parts.children))},
               .ref = parts.ref,
               .styles = std::move(parts.styles),

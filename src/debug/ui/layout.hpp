@@ -3,6 +3,8 @@
 #pragma once
 
 #include "debug/ui/element.hpp"
+#include "engine/render/texture_store.hpp"
+#include "engine/text/text_system.hpp"
 #include "engine/ui/layout.hpp"
 #include "foundation/ui/safe_area.hpp"
 
@@ -82,6 +84,9 @@ class SafeArea : public Element {
 struct ScreenParts {
   std::string name;
   int order = 0;  // the canvas's sorting order
+  // What the controls below are made with; a screen without it can hold only layout.
+  engine::TextSystem* text = nullptr;
+  engine::TextureStore* textures = nullptr;
   Children children;
   RefElementBase* ref = nullptr;
   Styles styles;
@@ -99,6 +104,8 @@ class Screen : public Element {
  private:
   int order_;
   bool interactable_;
+  engine::TextSystem* text_;
+  engine::TextureStore* textures_;
 };
 
 // A screen whose only child is a safe area named "safe area", which holds the given children.
