@@ -104,6 +104,8 @@ class Button : public Image {
 
   explicit Button(ButtonParts parts);
   engine::ui::Button& NativeButton() const;
+  // What a click runs from now on.
+  void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
  protected:
   void InstantiateComponent(engine::Node& parent, const Styles& styles) override;
