@@ -4,6 +4,7 @@
 #pragma once
 
 #include "debug/ui/element.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture_store.hpp"
 #include "engine/text/label.hpp"
@@ -16,6 +17,8 @@ namespace debug::ui {
 struct ToolkitParts {
   engine::TextSystem& text;
   engine::TextureStore& textures;
+  // What input fields read typing from; a screen without it holds no input field.
+  engine::Input* input = nullptr;
 };
 
 class Toolkit : public engine::Component {

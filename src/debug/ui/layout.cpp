@@ -74,7 +74,8 @@ Screen::Screen(ScreenParts parts)
       order_(parts.order),
       interactable_(parts.interactable),
       text_(parts.text),
-      textures_(parts.textures) {}
+      textures_(parts.textures),
+      input_(parts.input) {}
 
 void Screen::InstantiateComponent(engine::Node& parent, const Styles& styles) {
   Element::InstantiateComponent(parent, styles);
@@ -84,7 +85,7 @@ void Screen::InstantiateComponent(engine::Node& parent, const Styles& styles) {
   auto& group = node.Add<engine::ui::CanvasGroup>();
   group.interactable = interactable_;
   group.blocksRaycasts = interactable_;
-  if (text_ && textures_) node.Add<Toolkit>(ToolkitParts{.text = *text_, .textures = *textures_});
+  if (text_ && textures_) node.Add<Toolkit>(ToolkitParts{.text = *text_, .textures = *textures_, .input = input_});
 }
 
 ScreenWithSafeArea::ScreenWithSafeArea(foundation::SafeAreaSystem* system, ScreenParts parts)
@@ -92,6 +93,7 @@ ScreenWithSafeArea::ScreenWithSafeArea(foundation::SafeAreaSystem* system, Scree
               .order = parts.order,
               .text = parts.text,
               .textures = parts.textures,
+              .input = parts.input,
               .children = {Make<SafeArea>("safe area", system, std::move(parts.children))},
               .ref = parts.ref,
               .styles = std::move(parts.styles),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "debug/ui/element.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/texture_store.hpp"
 #include "engine/text/text_system.hpp"
 #include "engine/ui/layout.hpp"
@@ -87,6 +88,7 @@ struct ScreenParts {
   // What the controls below are made with; a screen without it can hold only layout.
   engine::TextSystem* text = nullptr;
   engine::TextureStore* textures = nullptr;
+  engine::Input* input = nullptr;
   Children children;
   RefElementBase* ref = nullptr;
   Styles styles;
@@ -106,6 +108,7 @@ class Screen : public Element {
   bool interactable_;
   engine::TextSystem* text_;
   engine::TextureStore* textures_;
+  engine::Input* input_;
 };
 
 // A screen whose only child is a safe area named "safe area", which holds the given children.
