@@ -7,13 +7,6 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-template <class T>
-T& Instantiated(const engine::Handle<T>& handle) {
-  auto* native = handle.Get();
-  if (!native) throw std::logic_error("Component not instantiated");
-  return *native;
-}
-
 bool HasBorder(const engine::SpriteFrame& sprite) { return sprite.border != glm::vec4(0); }
 
 }  // namespace
@@ -145,11 +138,12 @@ ButtonWithText::ButtonWithText(ButtonWithTextParts parts)
 
 void ButtonWithText::ApplyStyling(const Styles& styles) {
   Button::ApplyStyling(styles);
-  const auto* style = styles.GetStyle<ButtonStyle>();
-  if (!style) return;
-  if (style->imageStyle) Apply(*style->imageStyle, Native());
-  // The text's label comes after the whole element is built, which its own Instantiate has done.
-  if (style->textStyle) Apply(*style->textStyle, text_->Native());
+  if (const auto* style = styles.GetStyle<ButtonStyle>()) Apply(*style, *this);
+}
+
+void Apply(const ButtonStyle& style, ButtonWithText& button) {
+  if (style.imageStyle) Apply(*style.imageStyle, button.Native());
+  if (style.textStyle) Apply(*style.textStyle, button.Label().Native());
 }
 
 }  // namespace debug::ui

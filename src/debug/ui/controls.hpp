@@ -3,6 +3,8 @@
 // the toolkit's components in place when instantiated, under a screen that carries a `Toolkit`.
 #pragma once
 
+#include <stdexcept>
+
 #include "debug/ui/element.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/image.hpp"
@@ -63,6 +65,14 @@ class SeparatorStyle : public Style {
 
 void Apply(const ImageStyle& style, engine::Image& image);
 void Apply(const TextStyle& style, engine::Label& label);
+
+// A control's own component of the toolkit; throws "Component not instantiated" before then.
+template <class T>
+T& Instantiated(const engine::Handle<T>& handle) {
+  auto* native = handle.Get();
+  if (!native) throw std::logic_error("Component not instantiated");
+  return *native;
+}
 
 struct ImageParts {
   std::string name;
@@ -171,6 +181,10 @@ struct ButtonWithTextParts {
   Vectors vectors;
   RefElementBase* ref = nullptr;
 };
+
+class ButtonWithText;
+// Restyles a text button's picture and text, each where the style has it.
+void Apply(const ButtonStyle& style, ButtonWithText& button);
 
 class ButtonWithText : public Button {
  public:

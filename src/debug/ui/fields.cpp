@@ -9,13 +9,6 @@ namespace {
 
 constexpr engine::Color kInk{0.2f, 0.2f, 0.2f, 1};
 
-template <class T>
-T& Instantiated(const engine::Handle<T>& handle) {
-  auto* native = handle.Get();
-  if (!native) throw std::logic_error("Component not instantiated");
-  return *native;
-}
-
 Vectors Stretched() { return {.anchorMin = glm::vec2(0), .anchorMax = glm::vec2(1), .sizeDelta = glm::vec2(0)}; }
 
 }  // namespace

@@ -1,15 +1,6 @@
 #include "debug/ui/toggles.hpp"
 
 namespace debug::ui {
-namespace {
-
-void ApplyButton(const ButtonStyle& style, ButtonWithText& button) {
-  if (style.imageStyle) Apply(*style.imageStyle, button.Native());
-  if (style.textStyle) Apply(*style.textStyle, button.Label().Native());
-}
-
-}  // namespace
-
 ToggleButtonWithText::ToggleButtonWithText(ToggleButtonWithTextParts parts)
     : ButtonWithText({.text = std::move(parts.text),
                       .name = std::move(parts.name),
@@ -49,7 +40,7 @@ void ToggleButtonWithText::ApplyStyling(const Styles& styles) {
 
 void ToggleButtonWithText::ApplyStateStyling() {
   if (!IsInstantiated() || !activeStyle_ || !inactiveStyle_) return;
-  ApplyButton(isActive_ ? *activeStyle_ : *inactiveStyle_, *this);
+  Apply(isActive_ ? *activeStyle_ : *inactiveStyle_, *this);
 }
 
 Toggle::Toggle(ToggleParts parts)
